@@ -1,0 +1,62 @@
+#include "content/UpdateDataParser.h"
+
+#include "content/ContentSelection.h"
+#include "content/UpdateAPIManager.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/SingleInstance.h"
+#include "platform/io/Files.h"
+#include "platform/io/Json.h"
+#include "platform/io/Prefs.h"
+#include "quiz/QuizLoader.h"
+
+engine::Ref<UpdateDataParser> UpdateDataParser::Instance;
+
+void UpdateDataParser::Awake() {
+    if (!campaignsUpdateData) campaignsUpdateData = std::make_shared<CampaignsUpdateData>();
+    if (!engine::ClaimSingleInstance(Instance, *this, engine::SecondCopy::RemovesComponent)) return;
+    engine::DontDestroyOnLoad(&gameObject());
+    StartCoroutine(CheckCampaignFile());
+}
+
+engine::Routine UpdateDataParser::CheckCampaignFile() {
+    co_await engine::WaitForEndOfFrame();
+    auto* manager = UpdateAPIManager::Instance.get();
+    if (manager && io::Files::Exists(manager->allApiFilePath)) {
+        ReadDataFromDownloadedCampaignData();
+    } else if (QuizLoader::Instance) {
+        QuizLoader::Instance->StartCoroutine(QuizLoader::Instance->ReadQuestionDataFromJsonFiles());
+    }
+}
+
+void UpdateDataParser::ReadDataFromDownloadedCampaignData() {
+    auto* manager = UpdateAPIManager::Instance.get();
+    const auto text = manager ? io::Files::ReadAll(manager->allApiFilePath) : std::nullopt;
+    if (!text) {
+        engine::Log::Warning("No stored campaigns copy to load");
+        return;
+    }
+    auto document = std::make_shared<CampaignsUpdateData>();
+    if (const auto result = io::FromJson(*text, *document)) {
+        campaignsUpdateData = document;
+        CheckCampaignPrefs();
+    } else {
+        engine::Log::Error("Stored campaigns copy unreadable: ", result.error);
+    }
+    manager->SetAllFilesPath();
+    if (QuizLoader::Instance)
+        QuizLoader::Instance->StartCoroutine(QuizLoader::Instance->ReadQuestionDataFromJsonFiles());
+}
+
+void UpdateDataParser::CheckCampaignPrefs() {
+    if (!campaignsUpdateData || campaignsUpdateData->campaigns.empty()) return;
+    const auto& campaigns = campaignsUpdateData->campaigns;
+    const std::string selected = content::SelectedCampaign();
+    bool found = false;
+    for (const auto& c : campaigns) found = found || (c.name && *c.name == selected);
+    if (selected.empty() || !found)
+        io::Prefs::SetString(content::kSelectedCampaignPrefs, campaigns.front().name.value_or(""));
+    if (content::SelectedLanguage().empty() && !campaigns.front().translations.empty())
+        io::Prefs::SetString(content::kSelectedLanguagePrefs,
+                             campaigns.front().translations.front().language.value_or(""));
+}

@@ -1,0 +1,125 @@
+#include "platform/ui/EventSystem.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "platform/engine/SingleInstance.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/CanvasSpace.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/Selectable.h"
+
+namespace ui {
+namespace {
+
+bool IsRaycastTarget(const engine::GameObject& object, engine::Vec2 point) {
+    const auto* graphic = object.GetComponent<Graphic>();
+    return graphic && graphic->raycastTarget && graphic->isActiveAndEnabled() &&
+           CanvasGroup::AllowsRaycasts(object) && WorldRect(object).Contains(point);
+}
+
+// The top-most target in an active branch: children draw over their parent, later ones over earlier.
+engine::GameObject* TopTargetIn(engine::GameObject& object, engine::Vec2 point) {
+    for (auto child = object.children().rbegin(); child != object.children().rend(); ++child)
+        if ((*child)->activeSelf() && !(*child)->IsDestroyed())
+            if (auto* hit = TopTargetIn(**child, point)) return hit;
+    return IsRaycastTarget(object, point) ? &object : nullptr;
+}
+
+Selectable* SelectableAtOrAbove(engine::GameObject& object) {
+    for (engine::GameObject* at = &object; at; at = at->parent())
+        if (auto* selectable = at->GetComponent<Selectable>(); selectable && selectable->isActiveAndEnabled())
+            return selectable;
+    return nullptr;
+}
+
+}  // namespace
+
+engine::Ref<EventSystem> EventSystem::Instance;
+
+void EventSystem::Awake() { engine::ClaimSingleInstance(Instance, *this, engine::SecondCopy::RemovesComponent); }
+
+void EventSystem::SetSelectedGameObject(engine::GameObject* object) {
+    if (selected_.get() == object) return;
+    const engine::Ref<engine::GameObject> previous = selected_;
+    selected_ = object;
+    if (previous)
+        if (auto* selectable = previous->GetComponent<Selectable>()) selectable->OnDeselect();
+    if (object && selected_.get() == object)
+        if (auto* selectable = object->GetComponent<Selectable>()) selectable->OnSelect();
+}
+
+engine::GameObject* EventSystem::Raycast(engine::Vec2 canvasPoint) const {
+    const auto canvases = Canvas::RootCanvasesInDrawOrder();
+    for (auto canvas = canvases.rbegin(); canvas != canvases.rend(); ++canvas)
+        if (auto* hit = TopTargetIn((*canvas)->gameObject(), canvasPoint)) return hit;
+    return nullptr;
+}
+
+engine::GameObject* EventSystem::PointerClick(engine::Vec2 canvasPoint) {
+    engine::GameObject* hit = Raycast(canvasPoint);
+    Selectable* target = hit ? SelectableAtOrAbove(*hit) : nullptr;
+    if (!target || !target->IsInteractable()) {
+        SetSelectedGameObject(nullptr);
+        return nullptr;
+    }
+    Press(*target);
+    return &target->gameObject();
+}
+
+bool EventSystem::Click(engine::GameObject& object) {
+    if (!object.activeInHierarchy() || !CanvasGroup::AllowsRaycasts(object)) return false;
+    Selectable* target = SelectableAtOrAbove(object);
+    if (!target || !target->IsInteractable()) return false;
+    Press(*target);
+    return true;
+}
+
+void EventSystem::Press(Selectable& target) {
+    const engine::Ref<Selectable> pressed = &target;
+    SetSelectedGameObject(&target.gameObject());
+    if (pressed) pressed->OnPointerClick();
+}
+
+InputField* EventSystem::FocusedField() const {
+    auto* field = selected_ ? selected_->GetComponent<InputField>() : nullptr;
+    return field && field->isActiveAndEnabled() && field->isFocused() ? field : nullptr;
+}
+
+void EventSystem::FocusNextField() {
+    std::vector<InputField*> fields;
+    for (Canvas* canvas : Canvas::RootCanvasesInDrawOrder())
+        for (InputField* field : canvas->gameObject().GetComponentsInChildren<InputField>())
+            if (field->IsInteractable() && CanvasGroup::AllowsRaycasts(field->gameObject())) fields.push_back(field);
+    if (fields.empty()) return;
+    const auto current = std::find(fields.begin(), fields.end(), FocusedField());
+    const auto next = current == fields.end() || current + 1 == fields.end() ? fields.begin() : current + 1;
+    (*next)->ActivateInputField();
+}
+
+void EventSystem::KeyDown(Key key) {
+    switch (key) {
+        case Key::Escape:
+            if (FocusedField()) SetSelectedGameObject(nullptr);
+            break;
+        case Key::Return:
+            if (auto* selectable = selected_ ? selected_->GetComponent<Selectable>() : nullptr;
+                selectable && selectable->IsInteractable())
+                selectable->OnSubmit();
+            break;
+        case Key::Backspace:
+            if (auto* field = FocusedField()) field->Backspace();
+            break;
+        case Key::Tab:
+            FocusNextField();
+            break;
+    }
+}
+
+void EventSystem::TextInput(std::string_view utf8) {
+    if (auto* field = FocusedField()) field->AppendText(utf8);
+}
+
+}  // namespace ui

@@ -1,0 +1,30 @@
+#pragma once
+// How wide each character is and how tall a line is, for a font at a size. Text layout asks only this,
+// so the same text lays out the same way headless and in a window.
+#include <string>
+
+namespace ui {
+
+inline constexpr const char* kDefaultFontName = "DejaVuSans";
+
+enum class FontStyle { Normal, Bold };
+
+// A logical font ("DejaVuSans", "NotoNaskhArabic") in a style at a size in canvas units.
+struct FontSpec {
+    std::string name = kDefaultFontName;
+    FontStyle style = FontStyle::Normal;
+    int size = 14;
+};
+
+class FontMetrics {
+public:
+    virtual ~FontMetrics() = default;
+    // Horizontal advance of one code point.
+    virtual float Advance(const FontSpec& font, char32_t codePoint) = 0;
+    // Distance from one line's top to the next line's top at a line spacing of 1.
+    virtual float LineHeight(const FontSpec& font) = 0;
+    // Distance from a line's top to its baseline.
+    virtual float Ascent(const FontSpec& font) = 0;
+};
+
+}  // namespace ui

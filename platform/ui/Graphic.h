@@ -1,0 +1,14 @@
+#pragma once
+// Base of everything drawn on a canvas: a tint colour, and whether the rectangle catches clicks.
+#include "platform/engine/Component.h"
+#include "platform/media/Color.h"
+
+namespace ui {
+
+class Graphic : public engine::Component {
+public:
+    media::Color color = media::Color::white;
+    bool raycastTarget = true;
+};
+
+}  // namespace ui

@@ -1,0 +1,9 @@
+#pragma once
+// The category icon list.
+#include <vector>
+
+#include "quiz/ScanTexture.h"
+
+struct CategoryTextureHolder {
+    std::vector<ScanTexture> catgryScanTextureList;
+};

@@ -1,0 +1,5 @@
+#include "quiz/PlayerMovement.h"
+
+void PlayerMovement::Start() {
+    if (playerUIControls) playerUIControls->SetActive(true);
+}
