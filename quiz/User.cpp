@@ -4,7 +4,7 @@ User::User(std::string name, std::string email, int age, const std::shared_ptr<m
     : username(std::move(name)), userEmail(std::move(email)), userAge(age), totalRounds(1) {}
 
 void User::UpdateData(const User& newUserData) {
-    const std::string ownDivision = division;
-    *this = newUserData;
-    division = ownDivision;
+    User updated = newUserData;
+    updated.division = std::move(division);
+    *this = std::move(updated);
 }

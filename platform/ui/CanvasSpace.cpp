@@ -15,7 +15,9 @@ struct AxisMap {
 
     engine::Vec2 Apply(engine::Vec2 p) const { return {p.x * scale.x + offset.x, p.y * scale.y + offset.y}; }
     // This map applied after `inner`.
-    AxisMap After(const AxisMap& inner) const { return {{scale.x * inner.scale.x, scale.y * inner.scale.y}, Apply(inner.offset)}; }
+    AxisMap After(const AxisMap& inner) const {
+        return {{scale.x * inner.scale.x, scale.y * inner.scale.y}, Apply(inner.offset)};
+    }
 };
 
 struct Placement {

@@ -10,7 +10,7 @@ inline constexpr const char* kDefaultFontName = "DejaVuSans";
 enum class FontStyle { Normal, Bold };
 
 // A logical font ("DejaVuSans", "NotoNaskhArabic") in a style at a size in canvas units.
-struct FontSpec {
+struct Font {
     std::string name = kDefaultFontName;
     FontStyle style = FontStyle::Normal;
     int size = 14;
@@ -20,11 +20,11 @@ class FontMetrics {
 public:
     virtual ~FontMetrics() = default;
     // Horizontal advance of one code point.
-    virtual float Advance(const FontSpec& font, char32_t codePoint) = 0;
+    virtual float Advance(const Font& font, char32_t codePoint) = 0;
     // Distance from one line's top to the next line's top at a line spacing of 1.
-    virtual float LineHeight(const FontSpec& font) = 0;
+    virtual float LineHeight(const Font& font) = 0;
     // Distance from a line's top to its baseline.
-    virtual float Ascent(const FontSpec& font) = 0;
+    virtual float Ascent(const Font& font) = 0;
 };
 
 }  // namespace ui

@@ -1,5 +1,6 @@
 #pragma once
 // Base of everything drawn on a canvas: a tint colour, and whether the rectangle catches clicks.
+// A graphic is drawn while it is active and enabled, its alpha multiplied by the canvas groups above.
 #include "platform/engine/Component.h"
 #include "platform/media/Color.h"
 

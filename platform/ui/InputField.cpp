@@ -9,7 +9,12 @@
 namespace ui {
 namespace {
 
-bool IsAsciiLetterOrDigit(char32_t c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'); }
+bool IsAsciiLetterOrDigit(char32_t c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+}
+
+// ASCII symbols an address may hold besides letters, digits and its one '@'.
+constexpr std::string_view kEmailSymbols = "!#$%&'*+-/=?^_`{|}~.";
 
 }  // namespace
 
@@ -19,7 +24,8 @@ bool InputField::Accepts(char32_t c) const {
             return c >= 0x20 && c != 0x7F;
         case InputContentType::EmailAddress:
             if (c == '@') return text_.find('@') == std::string::npos;
-            return IsAsciiLetterOrDigit(c) || (c < 0x80 && std::string_view("!#$%&'*+-/=?^_`{|}~.").find(static_cast<char>(c)) != std::string_view::npos);
+            return IsAsciiLetterOrDigit(c) ||
+                   (c < 0x80 && kEmailSymbols.find(static_cast<char>(c)) != std::string_view::npos);
         case InputContentType::Pin:
             return c >= '0' && c <= '9';
     }

@@ -14,7 +14,7 @@ namespace ui {
 
 enum class InputContentType {
     Standard,      // any character except control characters
-    EmailAddress,  // ASCII letters, digits, '.', one '@' and the other symbols allowed before an '@'
+    EmailAddress,  // ASCII letters, digits, one '@' and the symbols an address may hold
     Pin,           // digits only, shown masked
 };
 

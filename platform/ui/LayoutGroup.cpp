@@ -27,10 +27,12 @@ void LayoutGroup::Apply() {
 
 void LayoutGroup::LateUpdate() {
     const auto children = ActiveChildren();
+    const auto same = [](const engine::GameObject* now, const engine::Ref<engine::GameObject>& then) {
+        return then == now;
+    };
     const bool sameChildren =
-        std::equal(children.begin(), children.end(), laidOutChildren_.begin(), laidOutChildren_.end(),
-                   [](const engine::GameObject* now, const engine::Ref<engine::GameObject>& then) { return then == now; });
-    if (!sameChildren || !(OwnSize() == laidOutSize_)) Apply();
+        std::equal(children.begin(), children.end(), laidOutChildren_.begin(), laidOutChildren_.end(), same);
+    if (!sameChildren || OwnSize() != laidOutSize_) Apply();
 }
 
 void LayoutGroup::Place(engine::GameObject& child, engine::Vec2 offset, engine::Vec2 size) {

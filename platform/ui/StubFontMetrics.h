@@ -11,9 +11,9 @@ public:
     static constexpr float kLineHeightPerSize = 1.2f;
     static constexpr float kAscentPerSize = 0.9f;
 
-    float Advance(const FontSpec& font, char32_t) override { return kAdvancePerSize * font.size; }
-    float LineHeight(const FontSpec& font) override { return kLineHeightPerSize * font.size; }
-    float Ascent(const FontSpec& font) override { return kAscentPerSize * font.size; }
+    float Advance(const Font& font, char32_t) override { return kAdvancePerSize * font.size; }
+    float LineHeight(const Font& font) override { return kLineHeightPerSize * font.size; }
+    float Ascent(const Font& font) override { return kAscentPerSize * font.size; }
 };
 
 }  // namespace ui

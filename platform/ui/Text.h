@@ -12,7 +12,7 @@ namespace ui {
 
 class Text : public Graphic {
 public:
-    Text() { color = {0.196f, 0.196f, 0.196f, 1}; }
+    Text() { color = {0.196f, 0.196f, 0.196f, 1}; }  // labels are dark grey unless set
 
     std::string text;
     std::string fontName = kDefaultFontName;

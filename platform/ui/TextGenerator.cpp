@@ -21,7 +21,7 @@ struct Measured {
 
 Measured Measure(const std::vector<char32_t>& codePoints, const TextGenerationSettings& settings, int size,
                  FontMetrics& metrics) {
-    const FontSpec font{settings.fontName, settings.fontStyle, size};
+    const Font font{settings.fontName, settings.fontStyle, size};
     Measured measured;
     measured.widths.reserve(codePoints.size());
     for (char32_t c : codePoints) measured.widths.push_back(c == '\n' ? 0.0f : metrics.Advance(font, c));

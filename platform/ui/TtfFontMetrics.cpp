@@ -78,23 +78,23 @@ std::filesystem::path TtfFontMetrics::FindFontFile(const std::string& name, Font
     return {};
 }
 
-const std::string& TtfFontMetrics::ResolvedFile(const FontSpec& spec) {
-    auto [it, added] = files_.try_emplace({spec.name, spec.style});
+const std::string& TtfFontMetrics::ResolvedFile(const Font& font) {
+    auto [it, added] = files_.try_emplace({font.name, font.style});
     if (added) {
-        it->second = FindFontFile(spec.name, spec.style).string();
+        it->second = FindFontFile(font.name, font.style).string();
         if (it->second.empty())
-            engine::Log::Error("Fonts: no font file for ", spec.name, "; using fixed-width metrics");
+            engine::Log::Error("Fonts: no font file for ", font.name, "; using fixed-width metrics");
     }
     return it->second;
 }
 
-TtfFontMetrics::OpenFont* TtfFontMetrics::Open(const FontSpec& spec) {
-    if (hasLast_ && lastSpec_.size == spec.size && lastSpec_.style == spec.style && lastSpec_.name == spec.name)
-        return lastFont_;
-    OpenFont* font = nullptr;
-    const std::string& file = ResolvedFile(spec);
+TtfFontMetrics::OpenFont* TtfFontMetrics::Open(const Font& font) {
+    if (hasLast_ && lastRequest_.size == font.size && lastRequest_.style == font.style && lastRequest_.name == font.name)
+        return lastOpen_;
+    OpenFont* open = nullptr;
+    const std::string& file = ResolvedFile(font);
     if (!file.empty() && TtfReady()) {
-        const int size = std::max(1, spec.size);
+        const int size = std::max(1, font.size);
         auto [it, added] = open_.try_emplace({file, size});
         if (added) {
             if (TTF_Font* opened = TTF_OpenFont(file.c_str(), size))
@@ -102,25 +102,25 @@ TtfFontMetrics::OpenFont* TtfFontMetrics::Open(const FontSpec& spec) {
             else
                 engine::Log::Error("Fonts: cannot open ", file, " (", TTF_GetError(), "); using fixed-width metrics");
         }
-        font = it->second.get();
+        open = it->second.get();
     }
-    lastSpec_ = spec;
-    lastFont_ = font;
+    lastRequest_ = font;
+    lastOpen_ = open;
     hasLast_ = true;
-    return font;
+    return open;
 }
 
-float TtfFontMetrics::Advance(const FontSpec& font, char32_t codePoint) {
+float TtfFontMetrics::Advance(const Font& font, char32_t codePoint) {
     OpenFont* open = Open(font);
     return open ? open->Advance(codePoint) : fallback_.Advance(font, codePoint);
 }
 
-float TtfFontMetrics::LineHeight(const FontSpec& font) {
+float TtfFontMetrics::LineHeight(const Font& font) {
     OpenFont* open = Open(font);
     return open ? open->lineHeight : fallback_.LineHeight(font);
 }
 
-float TtfFontMetrics::Ascent(const FontSpec& font) {
+float TtfFontMetrics::Ascent(const Font& font) {
     OpenFont* open = Open(font);
     return open ? open->ascent : fallback_.Ascent(font);
 }

@@ -25,25 +25,25 @@ public:
     TtfFontMetrics(const TtfFontMetrics&) = delete;
     TtfFontMetrics& operator=(const TtfFontMetrics&) = delete;
 
-    float Advance(const FontSpec& font, char32_t codePoint) override;
-    float LineHeight(const FontSpec& font) override;
-    float Ascent(const FontSpec& font) override;
+    float Advance(const Font& font, char32_t codePoint) override;
+    float LineHeight(const Font& font) override;
+    float Ascent(const Font& font) override;
 
     // The file a logical font resolves to; empty when no folder has it.
     std::filesystem::path FindFontFile(const std::string& name, FontStyle style) const;
 
 private:
     struct OpenFont;
-    // The font for `spec`, opened on first use; nullptr when it is missing (use the stub metrics).
-    OpenFont* Open(const FontSpec& spec);
-    const std::string& ResolvedFile(const FontSpec& spec);
+    // The font for `font`, opened on first use; nullptr when it is missing (use the stub metrics).
+    OpenFont* Open(const Font& font);
+    const std::string& ResolvedFile(const Font& font);
 
     std::vector<std::filesystem::path> folders_;
     std::map<std::pair<std::string, FontStyle>, std::string> files_;        // empty: not found
     std::map<std::pair<std::string, int>, std::unique_ptr<OpenFont>> open_;  // by file and size
     // Layout asks for one font many times in a row; the last answer is kept at hand.
-    FontSpec lastSpec_;
-    OpenFont* lastFont_ = nullptr;
+    Font lastRequest_;
+    OpenFont* lastOpen_ = nullptr;
     bool hasLast_ = false;
     StubFontMetrics fallback_;
 };

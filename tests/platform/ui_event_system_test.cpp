@@ -167,13 +167,15 @@ TEST_P(UiBlockedClick, FrontButtonIsPassedOverOrIgnored) {
 const BlockCase kBlockCases[] = {
     {"Inactive", [](GameObject&, ui::Button& f) { f.gameObject().SetActive(false); }, "Back", false},
     {"InactiveParent", [](GameObject& h, ui::Button&) { h.SetActive(false); }, "Back", false},
-    {"GroupLetsClicksThrough", [](GameObject& h, ui::Button&) { h.AddComponent<ui::CanvasGroup>()->blocksRaycasts = false; },
-     "Back", false},
-    {"NoRaycastTarget", [](GameObject&, ui::Button& f) { f.GetComponent<ui::Image>()->raycastTarget = false; }, "Back", true},
-    {"GraphicDisabled", [](GameObject&, ui::Button& f) { f.GetComponent<ui::Image>()->SetEnabled(false); }, "Back", true},
+    {"GroupLetsClicksThrough",
+     [](GameObject& h, ui::Button&) { h.AddComponent<ui::CanvasGroup>()->blocksRaycasts = false; }, "Back", false},
+    {"NoRaycastTarget",
+     [](GameObject&, ui::Button& f) { f.GetComponent<ui::Image>()->raycastTarget = false; }, "Back", true},
+    {"GraphicDisabled",
+     [](GameObject&, ui::Button& f) { f.GetComponent<ui::Image>()->SetEnabled(false); }, "Back", true},
     {"NotInteractable", [](GameObject&, ui::Button& f) { f.interactable = false; }, "", false},
-    {"GroupNotInteractable", [](GameObject& h, ui::Button&) { h.AddComponent<ui::CanvasGroup>()->interactable = false; },
-     "", false},
+    {"GroupNotInteractable",
+     [](GameObject& h, ui::Button&) { h.AddComponent<ui::CanvasGroup>()->interactable = false; }, "", false},
     {"ButtonDisabled", [](GameObject&, ui::Button& f) { f.SetEnabled(false); }, "", false},
 };
 

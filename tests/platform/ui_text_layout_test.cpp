@@ -50,9 +50,10 @@ TEST_F(UiTextLayout, WrapsAtSpacesElseMidWordAndCountsCodePoints) {
         {"newline breaks even when the text fits", "ab\ncd", 500, {0, 3}, {2, 2}},
         {"a trailing newline opens an empty line", "a\n", 500, {0, 2}, {1, 0}},
         {"two-byte code points count as one", "h\xC3\xA9llo w\xC3\xB6rld", 36, {0, 6}, {5, 5}},
-        {"Cyrillic words", "\xD0\x9F\xD1\x80\xD0\xB8\xD0\xB2\xD0\xB5\xD1\x82 \xD0\xBC\xD0\xB8\xD1\x80", 40, {0, 7}, {6, 3}},
-        {"four-byte code points are never split", "\xF0\x9F\x98\x80\xF0\x9F\x98\x80\xF0\x9F\x98\x80\xF0\x9F\x98\x80", 12,
-         {0, 2}, {2, 2}},
+        {"Cyrillic words", "\xD0\x9F\xD1\x80\xD0\xB8\xD0\xB2\xD0\xB5\xD1\x82 \xD0\xBC\xD0\xB8\xD1\x80", 40,
+         {0, 7}, {6, 3}},
+        {"four-byte code points are never split",
+         "\xF0\x9F\x98\x80\xF0\x9F\x98\x80\xF0\x9F\x98\x80\xF0\x9F\x98\x80", 12, {0, 2}, {2, 2}},
     };
     for (const auto& c : cases) {
         const ui::TextLayout layout = Lay(c.text, {c.width, 1000}, Size10());

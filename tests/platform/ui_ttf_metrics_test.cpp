@@ -92,8 +92,8 @@ TEST_F(UiTtfMetrics, FontFolderFromTheEnvironmentIsSearchedFirst) {
     ASSERT_FALSE(folders.empty());
     EXPECT_EQ(folders.front(), folder);
     ui::TtfFontMetrics metrics(folders);
-    const ui::FontSpec house{"HouseFace", ui::FontStyle::Normal, 32};
-    const ui::FontSpec dejaVu{"DejaVuSans", ui::FontStyle::Normal, 32};
+    const ui::Font house{"HouseFace", ui::FontStyle::Normal, 32};
+    const ui::Font dejaVu{"DejaVuSans", ui::FontStyle::Normal, 32};
     EXPECT_EQ(metrics.Advance(house, 'W'), metrics.Advance(dejaVu, 'W'));
     EXPECT_FALSE(log.Contains("Fonts:"));
     std::filesystem::remove_all(folder);

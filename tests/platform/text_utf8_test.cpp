@@ -20,7 +20,7 @@ TEST(UiUtf8, DecodesEachSequenceAndReadsABadByteAsOneReplacement) {
         {"stray continuation byte", "a\x80" "b", {'a', text::kReplacementCharacter, 'b'}},
         {"sequence cut short", "\xE2\x82", {text::kReplacementCharacter, text::kReplacementCharacter}},
         {"overlong form", "\xC0\xAF", {text::kReplacementCharacter, text::kReplacementCharacter}},
-        {"surrogate", "\xED\xA0\x80", {text::kReplacementCharacter, text::kReplacementCharacter, text::kReplacementCharacter}},
+        {"surrogate", "\xED\xA0\x80", std::vector<char32_t>(3, text::kReplacementCharacter)},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(text::DecodeUtf8(c.bytes), c.codePoints) << c.label;

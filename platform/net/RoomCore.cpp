@@ -1,0 +1,270 @@
+#include "platform/net/RoomCore.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "platform/engine/Log.h"
+#include "platform/text/Utf8.h"
+
+namespace net {
+namespace {
+
+constexpr size_t kMaxNickNameLength = 64;  // code points
+
+bool IsControl(char32_t c) { return c < 0x20 || (c >= 0x7F && c < 0xA0); }
+
+// The nick name as other players see it: control characters removed, at most kMaxNickNameLength code points.
+std::string CleanNickName(std::string_view nickName) {
+    std::string clean;
+    size_t kept = 0;
+    for (size_t pos = 0; pos < nickName.size() && kept < kMaxNickNameLength;) {
+        const char32_t c = text::NextCodePoint(nickName, pos);
+        if (IsControl(c)) continue;
+        text::AppendUtf8(clean, c);
+        ++kept;
+    }
+    return clean;
+}
+
+}  // namespace
+
+RoomCore::RoomCore() : random_(std::random_device{}()) {}
+
+ConnectionId RoomCore::Open(Deliver deliver) {
+    const ConnectionId id = nextConnection_++;
+    connections_[id] = Connection{id, std::move(deliver), {}, nullptr, nullptr, 0};
+    return id;
+}
+
+void RoomCore::Receive(ConnectionId connection, const msg::ClientMessage& message) {
+    auto it = connections_.find(connection);
+    if (it == connections_.end()) {
+        engine::Log::Warning("Room service: a message on closed connection ", connection, " was dropped");
+        return;
+    }
+    Connection& c = it->second;
+    if (!c.universe && !std::holds_alternative<msg::Hello>(message)) {
+        engine::Log::Warning("Room service: a message before Hello on connection ", connection, " was dropped");
+        return;
+    }
+    std::visit([&](const auto& m) { On(c, m); }, message);
+    if (c.universe) PublishRoomList(*c.universe);
+}
+
+void RoomCore::Close(ConnectionId connection) {
+    auto it = connections_.find(connection);
+    if (it == connections_.end()) return;
+    Connection& c = it->second;
+    Universe* universe = c.universe;
+    if (c.room) LeaveRoom(c);
+    if (universe) universe->lobby.erase(connection);
+    connections_.erase(it);
+    if (universe) PublishRoomList(*universe);
+}
+
+void RoomCore::UseDeterministicUserIds() {
+    deterministicUserIds_ = true;
+    deterministicUserCount_ = 0;
+}
+
+bool RoomCore::DisconnectUser(const std::string& userId, DisconnectCause cause) {
+    for (auto& [id, c] : connections_)
+        if (c.userId == userId) {
+            c.deliver(msg::Disconnected{cause});
+            Close(id);
+            return true;
+        }
+    return false;
+}
+
+void RoomCore::On(Connection& c, const msg::Hello& m) {
+    if (c.universe) {
+        engine::Log::Warning("Room service: a second Hello from ", c.userId, " was ignored");
+        return;
+    }
+    c.universe = &universes_[{m.appId, m.gameVersion}];
+    c.userId = NewUserId();
+    c.deliver(msg::Welcome{c.userId});
+}
+
+void RoomCore::On(Connection& c, const msg::JoinLobby&) {
+    if (c.room) {
+        engine::Log::Warning("Room service: ", c.userId, " asked for the lobby from inside a room");
+        return;
+    }
+    c.universe->lobby.insert(c.id);
+    c.deliver(msg::LobbyJoined{});
+    c.deliver(msg::RoomListUpdate{ListRooms(*c.universe)});
+}
+
+void RoomCore::On(Connection& c, const msg::LeaveLobby&) { c.universe->lobby.erase(c.id); }
+
+void RoomCore::On(Connection& c, const msg::CreateRoom& m) {
+    if (!AdmitRoomRequest(c, true)) return;
+    if (FindRoom(*c.universe, m.name))
+        Fail(c, true, FailureCode::Other, "a room named '" + m.name + "' exists");
+    else
+        Create(c, m.name, m.options, m.nickName);
+}
+
+void RoomCore::On(Connection& c, const msg::JoinRoom& m) {
+    if (!AdmitRoomRequest(c, false)) return;
+    if (ServerRoom* room = FindRoom(*c.universe, m.name))
+        Join(c, *room, m.nickName);
+    else
+        Fail(c, false, FailureCode::NotFound, "no room named '" + m.name + "'");
+}
+
+void RoomCore::On(Connection& c, const msg::JoinOrCreateRoom& m) {
+    if (!AdmitRoomRequest(c, false)) return;
+    if (ServerRoom* room = FindRoom(*c.universe, m.name))
+        Join(c, *room, m.nickName);
+    else
+        Create(c, m.name, m.options, m.nickName);
+}
+
+void RoomCore::On(Connection& c, const msg::LeaveRoom&) {
+    if (!c.room) return;
+    LeaveRoom(c);
+    c.deliver(msg::RoomLeft{});
+}
+
+void RoomCore::On(Connection& c, const msg::SetRoomOpen& m) {
+    if (ServerRoom* room = RoomOfMaster(c, "opening or closing the room")) room->SetOpen(m.open);
+}
+
+void RoomCore::On(Connection& c, const msg::SetRoomProperties& m) {
+    if (ServerRoom* room = RoomOfMaster(c, "setting room properties")) room->SetProperties(m.properties);
+}
+
+void RoomCore::On(Connection& c, const msg::SetLobbyListedKeys& m) {
+    if (ServerRoom* room = RoomOfMaster(c, "setting the lobby-listed keys")) room->SetLobbyListedKeys(m.keys);
+}
+
+void RoomCore::On(Connection& c, const msg::HandOverMaster& m) {
+    ServerRoom* room = RoomOfMaster(c, "handing the master over");
+    if (!room) return;
+    if (!room->SetMaster(m.joinNumber)) {
+        engine::Log::Warning("Room service: hand-over to player ", m.joinNumber, ", who is not in room '",
+                             room->Name(), "', refused");
+        return;
+    }
+    SendToMembers(*room, msg::MasterSwitched{m.joinNumber});
+}
+
+void RoomCore::On(Connection& c, const msg::SendRpc& m) {
+    if (!c.room) {
+        engine::Log::Warning("Room service: call '", m.method, "' from ", c.userId, " outside a room dropped");
+        return;
+    }
+    const msg::RpcRelayed relayed{RpcCall{m.viewId, m.method, m.args, c.joinNumber}};
+    // The master is resolved now, so a call sent before a master change reaches the new master.
+    if (m.target == RpcTarget::MasterClient)
+        connections_.at(c.room->ConnectionOf(c.room->MasterJoinNumber())).deliver(relayed);
+    else
+        SendToMembers(*c.room, relayed, c.joinNumber);  // the sender ran a call to All itself
+}
+
+bool RoomCore::AdmitRoomRequest(Connection& c, bool creating) {
+    if (refusal_) {
+        Fail(c, creating, refusal_->code, refusal_->message);
+        return false;
+    }
+    if (c.room) {
+        Fail(c, creating, FailureCode::Other, "already in room '" + c.room->Name() + "'");
+        return false;
+    }
+    return true;
+}
+
+void RoomCore::Fail(Connection& c, bool creating, FailureCode code, std::string message) {
+    c.deliver(msg::RoomRequestFailed{creating, code, std::move(message)});
+}
+
+void RoomCore::Create(Connection& c, const std::string& name, const RoomOptions& options, const std::string& nickName) {
+    if (name.empty()) {
+        Fail(c, true, FailureCode::Other, "a room needs a name");
+        return;
+    }
+    c.universe->rooms.push_back(std::make_unique<ServerRoom>(name, options));
+    Enter(c, *c.universe->rooms.back(), nickName, true);
+}
+
+void RoomCore::Join(Connection& c, ServerRoom& room, const std::string& nickName) {
+    if (!room.IsOpen())
+        Fail(c, false, FailureCode::Closed, "room '" + room.Name() + "' is closed");
+    else if (room.IsFull())
+        Fail(c, false, FailureCode::Full, "room '" + room.Name() + "' is full");
+    else
+        Enter(c, room, nickName, false);
+}
+
+void RoomCore::Enter(Connection& c, ServerRoom& room, const std::string& nickName, bool created) {
+    c.universe->lobby.erase(c.id);
+    const Player player = room.Add(c.id, c.userId, CleanNickName(nickName));
+    c.room = &room;
+    c.joinNumber = player.joinNumber;
+    SendToMembers(room, msg::PlayerEntered{player}, player.joinNumber);
+    c.deliver(msg::RoomEntered{room.Name(), room.Players().All(), room.MasterJoinNumber(), player.joinNumber, created});
+}
+
+void RoomCore::LeaveRoom(Connection& c) {
+    ServerRoom& room = *c.room;
+    const int joinNumber = std::exchange(c.joinNumber, 0);
+    c.room = nullptr;
+    const bool masterChanged = room.Remove(joinNumber);
+    SendToMembers(room, msg::PlayerLeft{joinNumber});
+    if (masterChanged) SendToMembers(room, msg::MasterSwitched{room.MasterJoinNumber()});
+    if (room.IsEmpty())
+        std::erase_if(c.universe->rooms, [&](const std::unique_ptr<ServerRoom>& r) { return r.get() == &room; });
+}
+
+ServerRoom* RoomCore::RoomOfMaster(Connection& c, const char* operation) {
+    if (!c.room) {
+        engine::Log::Warning("Room service: ", operation, " from ", c.userId, " outside a room refused");
+        return nullptr;
+    }
+    if (c.room->MasterJoinNumber() != c.joinNumber) {
+        engine::Log::Warning("Room service: ", operation, " from ", c.userId, ", who is not the master, refused");
+        return nullptr;
+    }
+    return c.room;
+}
+
+ServerRoom* RoomCore::FindRoom(Universe& universe, const std::string& name) {
+    for (const auto& room : universe.rooms)
+        if (room->Name() == name) return room.get();
+    return nullptr;
+}
+
+void RoomCore::SendToMembers(const ServerRoom& room, const msg::ServerMessage& message, int exceptJoinNumber) {
+    for (const Player& p : room.Players().All())
+        if (p.joinNumber != exceptJoinNumber) connections_.at(room.ConnectionOf(p.joinNumber)).deliver(message);
+}
+
+std::vector<RoomListing> RoomCore::ListRooms(const Universe& universe) {
+    std::vector<RoomListing> list;
+    for (const auto& room : universe.rooms)
+        if (room->IsVisible()) list.push_back(room->Listing());
+    return list;
+}
+
+void RoomCore::PublishRoomList(Universe& universe) {
+    std::vector<RoomListing> list = ListRooms(universe);
+    if (list == universe.publishedList) return;
+    universe.publishedList = std::move(list);
+    for (ConnectionId id : universe.lobby) connections_.at(id).deliver(msg::RoomListUpdate{universe.publishedList});
+}
+
+std::string RoomCore::NewUserId() {
+    if (deterministicUserIds_) return "user" + std::to_string(++deterministicUserCount_);
+    for (;;) {
+        char id[17];
+        std::snprintf(id, sizeof id, "%016llx", static_cast<unsigned long long>(random_()));
+        const bool taken = std::any_of(connections_.begin(), connections_.end(),
+                                       [&](const auto& entry) { return entry.second.userId == id; });
+        if (!taken) return id;
+    }
+}
+
+}  // namespace net

@@ -1,0 +1,97 @@
+#pragma once
+// The room service's server logic, free of any transport. A transport opens a connection with the function that
+// carries messages to its client, hands over every message from that client, and closes the connection when the
+// link goes. An application id plus a game version partition everything: each pair is a universe with its own
+// lobby and rooms. Messages are handled one at a time, in the order they arrive, so the members of a room see
+// one order of its events and calls.
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <random>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/net/RoomMessages.h"
+#include "platform/net/ServerRoom.h"
+
+namespace net {
+
+// Switch for tests: how room requests (create, join, join-or-create) are refused.
+struct RoomRefusal {
+    bool atOnce = false;  // the client's request call itself returns false (in-process clients only)
+    FailureCode code = FailureCode::Other;
+    std::string message = "refused by the room service";
+};
+
+class RoomCore {
+public:
+    using Deliver = std::function<void(const msg::ServerMessage&)>;
+
+    RoomCore();
+
+    ConnectionId Open(Deliver deliver);
+    void Receive(ConnectionId connection, const msg::ClientMessage& message);
+    // The link went (the client left or was lost): the player leaves its room. Unknown connections are ignored.
+    void Close(ConnectionId connection);
+
+    // Switches for tests.
+    void UseDeterministicUserIds();  // "user1", "user2", ... from now on
+    void RefuseRoomRequests(std::optional<RoomRefusal> refusal) { refusal_ = std::move(refusal); }
+    bool RefusesRoomRequestsAtOnce() const { return refusal_ && refusal_->atOnce; }
+    // Sends the cause to the user's client and drops its connection; false when no connection has this user id.
+    bool DisconnectUser(const std::string& userId, DisconnectCause cause);
+
+private:
+    struct Universe {
+        std::vector<std::unique_ptr<ServerRoom>> rooms;  // in creation order, the order of the room list
+        std::set<ConnectionId> lobby;
+        std::vector<RoomListing> publishedList;          // the list every lobby member holds
+    };
+    struct Connection {
+        ConnectionId id = 0;
+        Deliver deliver;
+        std::string userId;
+        Universe* universe = nullptr;  // set by Hello
+        ServerRoom* room = nullptr;
+        int joinNumber = 0;
+    };
+
+    void On(Connection& c, const msg::Hello& m);
+    void On(Connection& c, const msg::JoinLobby& m);
+    void On(Connection& c, const msg::LeaveLobby& m);
+    void On(Connection& c, const msg::CreateRoom& m);
+    void On(Connection& c, const msg::JoinRoom& m);
+    void On(Connection& c, const msg::JoinOrCreateRoom& m);
+    void On(Connection& c, const msg::LeaveRoom& m);
+    void On(Connection& c, const msg::SetRoomOpen& m);
+    void On(Connection& c, const msg::SetRoomProperties& m);
+    void On(Connection& c, const msg::SetLobbyListedKeys& m);
+    void On(Connection& c, const msg::HandOverMaster& m);
+    void On(Connection& c, const msg::SendRpc& m);
+
+    bool AdmitRoomRequest(Connection& c, bool creating);
+    void Fail(Connection& c, bool creating, FailureCode code, std::string message);
+    void Create(Connection& c, const std::string& name, const RoomOptions& options, const std::string& nickName);
+    void Join(Connection& c, ServerRoom& room, const std::string& nickName);
+    void Enter(Connection& c, ServerRoom& room, const std::string& nickName, bool created);
+    void LeaveRoom(Connection& c);
+    ServerRoom* RoomOfMaster(Connection& c, const char* operation);
+    ServerRoom* FindRoom(Universe& universe, const std::string& name);
+    void SendToMembers(const ServerRoom& room, const msg::ServerMessage& message, int exceptJoinNumber = 0);
+    static std::vector<RoomListing> ListRooms(const Universe& universe);
+    void PublishRoomList(Universe& universe);
+    std::string NewUserId();
+
+    std::map<ConnectionId, Connection> connections_;
+    std::map<std::pair<std::string, std::string>, Universe> universes_;
+    ConnectionId nextConnection_ = 1;
+    std::optional<RoomRefusal> refusal_;
+    bool deterministicUserIds_ = false;
+    int deterministicUserCount_ = 0;
+    std::mt19937_64 random_;
+};
+
+}  // namespace net

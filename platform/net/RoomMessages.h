@@ -1,0 +1,98 @@
+#pragma once
+// The messages between a room client and the room core. They hold only plain values so that a transport can
+// carry them as they are (in process) or as JSON text (over a network). A connection starts with Hello.
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "platform/net/RoomTypes.h"
+#include "platform/net/RpcArgs.h"
+
+namespace net::msg {
+
+// Client to core.
+struct Hello {
+    std::string appId;
+    std::string gameVersion;
+};
+struct JoinLobby {};
+struct LeaveLobby {};
+struct CreateRoom {
+    std::string name;
+    RoomOptions options;
+    std::string nickName;
+};
+struct JoinRoom {
+    std::string name;
+    std::string nickName;
+};
+struct JoinOrCreateRoom {
+    std::string name;
+    RoomOptions options;
+    std::string nickName;
+};
+struct LeaveRoom {};
+// Master only, checked by the core.
+struct SetRoomOpen {
+    bool open = true;
+};
+struct SetRoomProperties {
+    RoomProperties properties;  // merged into the room's
+};
+struct SetLobbyListedKeys {
+    std::vector<std::string> keys;
+};
+struct HandOverMaster {
+    int joinNumber = 0;
+};
+struct SendRpc {
+    int viewId = 0;
+    std::string method;
+    RpcArgs args;
+    RpcTarget target = RpcTarget::All;
+};
+
+using ClientMessage = std::variant<Hello, JoinLobby, LeaveLobby, CreateRoom, JoinRoom, JoinOrCreateRoom, LeaveRoom,
+                                   SetRoomOpen, SetRoomProperties, SetLobbyListedKeys, HandOverMaster, SendRpc>;
+
+// Core to client.
+struct Welcome {
+    std::string userId;  // assigned by the core
+};
+struct LobbyJoined {};
+struct RoomListUpdate {
+    std::vector<RoomListing> rooms;  // the complete list
+};
+struct RoomEntered {
+    std::string name;
+    std::vector<Player> players;  // ascending join number, the newcomer included
+    int masterJoinNumber = 0;
+    int localJoinNumber = 0;
+    bool created = false;
+};
+struct RoomRequestFailed {
+    bool creating = false;  // a create (else a join or a join-or-create)
+    FailureCode code = FailureCode::Other;
+    std::string message;
+};
+struct PlayerEntered {
+    Player player;
+};
+struct PlayerLeft {
+    int joinNumber = 0;
+};
+struct MasterSwitched {
+    int joinNumber = 0;
+};
+struct RoomLeft {};
+struct RpcRelayed {
+    RpcCall call;
+};
+struct Disconnected {
+    DisconnectCause cause = DisconnectCause::ClosedByServer;
+};
+
+using ServerMessage = std::variant<Welcome, LobbyJoined, RoomListUpdate, RoomEntered, RoomRequestFailed, PlayerEntered,
+                                   PlayerLeft, MasterSwitched, RoomLeft, RpcRelayed, Disconnected>;
+
+}  // namespace net::msg
