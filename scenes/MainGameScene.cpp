@@ -1,18 +1,94 @@
 #include "scenes/MainGameScene.h"
 
+#include "content/UpdateAPIManager.h"
+#include "content/UpdateDataParser.h"
 #include "platform/engine/GameObject.h"
+#include "platform/media/AudioSource.h"
+#include "platform/net/RoomView.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/GridLayoutGroup.h"
+#include "presentation/CheckUpdateVideo.h"
+#include "presentation/SFXManager.h"
+#include "quiz/GameMngr.h"
+#include "quiz/GameUIMngr.h"
 #include "quiz/Globals.h"
+#include "quiz/PlayerAnswersOngoingStatistics.h"
+#include "quiz/QuestionTimer.h"
+#include "quiz/QuizLoader.h"
+#include "quiz/QuizMngr.h"
+#include "quiz/ScoreCtrl.h"
 #include "quiz/Timer.h"
+#include "room/ClientManager.h"
+#include "room/ServerManager.h"
+#include "room/SoloRoomStarter.h"
+#include "scenes/Artwork.h"
+#include "scenes/GameScreens.h"
+#include "scenes/SceneKit.h"
+#include "services/InternalAdsCtrl.h"
 
 namespace scenes {
+namespace {
+
+// View ids of the room views, equal on every device.
+constexpr int kGameView = 1;
+constexpr int kServerView = 2;
+constexpr int kClientView = 3;
+
+net::RoomView* AddView(engine::GameObject& object, int id) {
+    auto* view = object.AddComponent<net::RoomView>();
+    view->viewId = id;
+    return view;
+}
+
+}  // namespace
 
 void BuildMainGame(engine::Scene&) {
     auto* managers = engine::GameObject::Create("Managers");
     managers->AddComponent<Globals>();
+    managers->AddComponent<ui::EventSystem>();
+    managers->AddComponent<InternalAdsCtrl>();
+    managers->AddComponent<ScoreCtrl>();
+    managers->AddComponent<PlayerAnswersOngoingStatistics>();
+    auto* content = managers->AddComponent<UpdateAPIManager>();
+    auto* loader = managers->AddComponent<QuizLoader>();
+    loader->categoryTextureRef = Artwork::BuiltInCategories();
 
-    auto* waitTimer = engine::GameObject::Create("WaitTimer");
-    auto* timer = waitTimer->AddComponent<Timer>();
-    timer->timerText = engine::GameObject::Create("TimerText", waitTimer)->AddComponent<ui::Text>();
+    auto* sound = engine::GameObject::Create("Sound", managers);
+    auto* sfx = sound->AddComponent<SFXManager>();
+    sfx->bgAudioSource = engine::GameObject::Create("Music", sound)->AddComponent<media::AudioSource>();
+    sfx->sfxAudioSource = engine::GameObject::Create("Effects", sound)->AddComponent<media::AudioSource>();
+
+    auto* gameObject = engine::GameObject::Create("GameMngr", managers);
+    auto* game = gameObject->AddComponent<GameMngr>();
+    game->photonView = AddView(*gameObject, kGameView);
+
+    auto* serverObject = engine::GameObject::Create("ServerManager", managers);
+    auto* serverView = AddView(*serverObject, kServerView);
+    auto* server = serverObject->AddComponent<ServerManager>();
+    auto* clientObject = engine::GameObject::Create("ClientManager", managers);
+    auto* clientView = AddView(*clientObject, kClientView);
+    auto* client = clientObject->AddComponent<ClientManager>();
+    clientObject->AddComponent<Timer>();
+    server->clientPhotonView = clientView;
+    client->serverPhotonView = serverView;
+
+    // The campaign loader outlives scene loads, so it sits on a root of its own.
+    engine::GameObject::Create("CampaignLoader")->AddComponent<UpdateDataParser>();
+
+    auto* canvasObject = engine::GameObject::Create("MainCanvas");
+    canvasObject->AddComponent<ui::Canvas>();
+    GameScreens screens = BuildGameScreens(*canvasObject);
+
+    auto* round = managers->AddComponent<QuizMngr>();
+    auto* timer = managers->AddComponent<QuestionTimer>();
+    screens.WireRound(*round, *timer, *loader);
+    screens.WireSession(*game, *client);
+    screens.WireScreen(*managers->AddComponent<GameUIMngr>());
+    content->extraDownloadingScreen = screens.downloadingScreen;
+    screens.WireVideo(*managers->AddComponent<CheckUpdateVideo>(), *round);
+
+    managers->AddComponent<SoloRoomStarter>();
 }
 
 }  // namespace scenes

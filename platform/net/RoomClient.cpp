@@ -46,6 +46,7 @@ bool RoomClient::JoinLobby() {
 void RoomClient::LeaveLobby() {
     if (!inLobby_) return;
     inLobby_ = false;
+    roomList_.clear();
     Transmit(msg::LeaveLobby{});
 }
 
@@ -160,7 +161,8 @@ void RoomClient::On(const msg::RoomListUpdate& m) {
 
 void RoomClient::On(const msg::RoomEntered& m) {
     room_ = RoomPhase::Inside;
-    inLobby_ = false;
+    inLobby_ = false;  // the room list belongs to the lobby
+    roomList_.clear();
     players_ = PlayerList(m.players);
     masterJoinNumber_ = m.masterJoinNumber;
     localJoinNumber_ = m.localJoinNumber;

@@ -49,7 +49,7 @@ public:
     // The default lobby.
     bool JoinLobby();
     void LeaveLobby();
-    const std::vector<RoomListing>& RoomList() const { return roomList_; }
+    const std::vector<RoomListing>& RoomList() const { return roomList_; }  // empty outside the lobby
 
     // Room requests answer at once whether they were accepted; the outcome follows as an event.
     bool CreateRoom(const std::string& name, const RoomOptions& options = {});

@@ -1,6 +1,6 @@
 #pragma once
-// The callbacks of a room client, raised while the client is polled (and for a call to All, inside the send).
-// Listeners added with Listen(component, ...) leave with their component; the client must outlive them otherwise.
+// The callbacks of a room client, raised while the client is polled. Listeners added with Listen(component, ...)
+// leave when their component is destroyed, which must happen before the client goes.
 #include <string>
 #include <vector>
 

@@ -100,6 +100,7 @@ void EventSystem::FocusNextField() {
 }
 
 void EventSystem::KeyDown(Key key) {
+    engine::Input::PressKey(key);
     switch (key) {
         case Key::Escape:
             if (FocusedField()) SetSelectedGameObject(nullptr);

@@ -12,6 +12,7 @@
 
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Input.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Vector.h"
 
@@ -20,7 +21,7 @@ namespace ui {
 class InputField;
 class Selectable;
 
-enum class Key { Escape, Return, Backspace, Tab };
+using Key = engine::KeyCode;
 
 class EventSystem : public engine::Component {
 public:

@@ -1,0 +1,216 @@
+#include "quiz/GameMngr.h"
+
+#include "platform/engine/Log.h"
+#include "platform/engine/MainLoop.h"
+#include "platform/engine/SingleInstance.h"
+#include "platform/engine/Time.h"
+#include "platform/net/Room.h"
+#include "platform/net/RoomClient.h"
+#include "platform/rx/MessageBroker.h"
+#include "presentation/SFXManager.h"
+#include "quiz/GameUIMngr.h"
+#include "quiz/Globals.h"
+#include "quiz/QuizLoader.h"
+#include "quiz/QuizMngr.h"
+#include "quiz/RXMsg.h"
+#include "quiz/ScoreCtrl.h"
+#include "room/ServerManager.h"
+#include "services/InternalAdsCtrl.h"
+
+engine::Ref<GameMngr> GameMngr::Instance;
+int GameMngr::overAllAskedQuestions = 0;
+
+namespace {
+GameUIMngr* Screen() { return GameUIMngr::Instance.get(); }
+}  // namespace
+
+void GameMngr::Awake() {
+    if (!engine::ClaimSingleInstance(Instance, *this, engine::SecondCopy::RemovesComponent)) return;
+    if (!photonView) photonView = GetComponent<net::RoomView>();
+    if (!photonView) return;
+    photonView->RegisterRpc("StartBonusGameForAllUsers", [this] { StartBonusGameForAllUsers(); });
+    photonView->RegisterRpc<std::string>("GameOver", [this](const std::string&) { GameOver(); });
+    photonView->RegisterRpc("GameOverScoreUpdate", [this] { StartCoroutine(GameOverScoreUpdateRoutine()); });
+}
+
+void GameMngr::Start() {
+    QuizMngr::OnSetAnswerState.Listen(*this, [this](bool correct) { OnSetAnswerState(correct); });
+}
+
+void GameMngr::Update() {
+    if (!Globals::Instance || !Globals::Instance->isGameStarted || isCountdownShown) return;
+    isCountdownShown = true;
+    StartCoroutine(StartRoutine());
+}
+
+void GameMngr::SetFirstTenQuestionsToAsk(const std::vector<int>& list) {
+    allQuestionsToAskFromServer = list;
+    canStartGameFirstTime = true;
+}
+
+void GameMngr::OnSetAnswerState(bool correctAnswer) { StartCoroutine(_OnSetAnswerState(correctAnswer)); }
+
+void GameMngr::GetVoiceLength(float time) { lenghtOfVoiceClip = time; }
+
+const std::vector<net::Player>& GameMngr::PlayersInGameArr() const { return net::Room::Client().Players(); }
+
+engine::Routine GameMngr::StartRoutine() {
+    if (Screen()) Screen()->ShowHideGameRules(true);
+    co_await engine::WaitForSeconds(8);
+    if (Screen()) Screen()->ShowHideGameRules(false);
+    co_await engine::WaitUntil([this] { return canStartGameFirstTime; });
+    StartCoroutine(SendMessageToAskQuestion());
+    StartCoroutine(OverAllGameTimer());
+}
+
+engine::Routine GameMngr::SendMessageToAskQuestion() {
+    QuizLoader* loader = QuizLoader::Instance.get();
+    if (!loader) co_return;
+    const bool orderDone = totalAskedQuestions >= static_cast<int>(allQuestionsToAskFromServer.size());
+    if (orderDone || isGameOverForThisUser) {
+        if (isGameOverForThisUser || isBonusGameStarted) {
+            if (Screen()) Screen()->HideInGameItems();
+        } else {
+            isGameOverForThisUser = true;
+            StartBonusGame();
+        }
+        co_return;
+    }
+    if (loader->categoryTexture.catgryScanTextureList.empty()) co_return;
+    if (Screen()) Screen()->ActivateFadeWhitePatch(true);
+
+    auto question = std::make_shared<QuestionRecvFormat>();
+    question->categoryID = curCategoryID;
+    question->categoryCode = curCategoryID + 1;
+    question->questID = allQuestionsToAskFromServer[static_cast<size_t>(totalAskedQuestions)];
+    if (QuizMngr::Instance) QuizMngr::Instance->randPickedQuestionNum = question->questID;
+    ++totalAskedQuestions;
+    ++overAllAskedQuestions;
+    if (SFXManager::Instance) SFXManager::Instance->PlayOneShotSound(SFXManager::SoundTrack::ImageScan, false);
+    rx::MessageBroker::Default().Publish(RXMsg::Create(this, MSG_ID::SEND_SELECTED_QUESTION_DETAILS, question));
+}
+
+engine::Routine GameMngr::_OnSetAnswerState(bool correctAnswer) {
+    if (isGameOver) co_return;
+    ScoreCtrl* score = ScoreCtrl::Instance.get();
+    if (correctAnswer && score) {
+        score->AddCorrectAnswerScore(true);
+        if (Screen())
+            Screen()->ShowAddedScoreText(std::to_string(score->PrevScore()), std::to_string(score->TotalScore().Value()));
+    }
+    co_await engine::WaitForSeconds(0.5);
+    co_await engine::WaitForSeconds(lenghtOfVoiceClip);
+    QuizMngr* round = QuizMngr::Instance.get();
+    if (round && round->isCurrentAnswerWithExplanation && answerDescriptionGO) {
+        answerDescriptionGO->SetActive(true);
+        co_await engine::WaitForSeconds(8);
+        if (answerDescriptionGO) answerDescriptionGO->SetActive(false);
+    }
+    if (QuizMngr::Instance) QuizMngr::Instance->CloseAllQuizProcesses();
+    if (correctAnswer && ScoreCtrl::Instance) ScoreCtrl::Instance->SendUserProgressDataToClientManager();
+    if (overAllAskedQuestions % 5 != 0) {
+        StartCoroutine(SendMessageToAskQuestion());
+        co_return;
+    }
+    InternalAdsCtrl* ads = InternalAdsCtrl::Instance.get();
+    if (ads && ads->IsAdsReady()) ads->ShowAd();
+    co_await engine::WaitWhile([] { return InternalAdsCtrl::Instance && InternalAdsCtrl::Instance->IsAdActive(); });
+    StartCoroutine(SendMessageToAskQuestion());
+}
+
+engine::Routine GameMngr::OverAllGameTimer() {
+    float left = totalGameTimer;
+    while (true) {
+        if (!(left > 0)) {
+            if (photonView) photonView->RPC("StartBonusGameForAllUsers", net::RpcTarget::All);
+            engine::Log::Info("Overall game time is over");
+            co_return;
+        }
+        const float dt = engine::Time::deltaTime();
+        left -= dt;
+        if (progressBarImage && totalGameTimer > 0) progressBarImage->fillAmount -= dt / totalGameTimer;
+        co_await engine::NextFrame();
+    }
+}
+
+void GameMngr::StartBonusGameForAllUsers() {
+    isGameOverForThisUser = true;
+    StartBonusGame();
+}
+
+void GameMngr::StartBonusGame() {
+    // A wheel that has started or ended is never reopened, so the end-of-session panel stays.
+    if (!BonusGameGO || isBonusGameStarted) return;
+    isBonusGameStarted = true;
+    BonusGameGO->SetActive(true);
+    if (QuizCanvases) QuizCanvases->SetActive(false);
+}
+
+void GameMngr::EndBonusGame() {
+    isBonusGameFinished = true;
+    if (BonusGameGO) BonusGameGO->SetActive(false);
+    if (QuizCanvases) QuizCanvases->SetActive(true);
+    if (QuizMngr::Instance) QuizMngr::Instance->userDetailsRef->isGameOver = true;
+    if (ScoreCtrl::Instance) ScoreCtrl::Instance->SendUserProgressDataToClientManager();
+    SendGameOverToUsers();
+    if (Screen()) Screen()->StartCoroutine(Screen()->ShowSessionEndPanel({}));
+    if (BonusGameGO) engine::Destroy(BonusGameGO.get(), 3);
+}
+
+void GameMngr::SendGameOverToUsers() {
+    if (photonView) photonView->RPC("GameOver", net::RpcTarget::All, std::string());
+}
+
+void GameMngr::GameOver() {
+    ++m_TotalUsersSubmittedFinalScore;
+    if (isBonusGameFinished) StartCoroutine(GameOverRoutine());
+}
+
+engine::Routine GameMngr::GameOverRoutine() {
+    if (isGameOver) co_return;
+    if (Globals::Instance) Globals::Instance->isGameStarted = false;
+    if (Screen()) Screen()->StopPlayingSounds();
+    co_await engine::WaitForSeconds(0.5);
+    co_await engine::WaitForSeconds(2);
+    if (Screen()) {
+        Screen()->ShowInGameItems();
+        Screen()->StartCoroutine(Screen()->ShowSessionEndPanel({}));
+    }
+    const auto& records = ServerManager::Instance ? ServerManager::Instance->AllUsersDataList
+                                                  : std::vector<std::shared_ptr<User>>{};
+    const bool everyoneDone = m_TotalUsersSubmittedFinalScore == static_cast<int>(records.size());
+    if (!net::Room::Client().IsMasterClient() || isReportSent || !everyoneDone) co_return;
+    if (photonView) photonView->RPC("GameOverScoreUpdate", net::RpcTarget::Others);
+    isReportSent = true;
+    isGameOver = true;
+    co_await engine::WaitForSeconds(1);
+    if (QuizMngr::Instance) QuizMngr::Instance->gameEndTime = QuizMngr::Clock::now();
+    if (ServerManager::Instance) ServerManager::Instance->PostReportData();
+}
+
+engine::Routine GameMngr::GameOverScoreUpdateRoutine() {
+    co_await engine::WaitForSeconds(2);
+    if (Screen()) {
+        Screen()->ShowInGameItems();
+        Screen()->StartCoroutine(Screen()->ShowSessionEndPanel({}));
+    }
+}
+
+engine::Routine GameMngr::DisconnectUserQuitOrStartNewGame(bool isQuitting) {
+    engine::Log::Info("---------------------------------- Trying to leave the room ----------------------------------");
+    net::RoomClient& room = net::Room::Client();
+    if (room.InRoom())
+        room.LeaveRoom();
+    else if (room.InLobby())
+        room.LeaveLobby();
+    engine::Log::Info("---------------------------------- Leaving Room ----------------------------------");
+    co_await engine::WaitWhile([] { return net::Room::Client().InRoom(); });
+    if (isQuitting) {
+        engine::Log::Info("---------------------------------- Quiting Application ----------------------------------");
+        engine::MainLoop::Current().Quit();
+    } else {
+        engine::Log::Info("---------------------------------- Loading Registration Scene ----------------------------------");
+        auto& scenes = engine::MainLoop::Current().scenes();
+        scenes.LoadSceneAsync(scenes.activeScene().name());
+    }
+}

@@ -1,0 +1,78 @@
+#include "room/ClientManager.h"
+
+#include "platform/engine/Log.h"
+#include "platform/engine/SingleInstance.h"
+#include "platform/io/Json.h"
+#include "platform/net/Room.h"
+#include "platform/net/RoomClient.h"
+#include "platform/rx/MessageBroker.h"
+#include "quiz/GameMngr.h"
+#include "quiz/Globals.h"
+#include "quiz/RXMsg.h"
+#include "quiz/Timer.h"
+#include "quiz/User.h"
+#include "room/FirstQuestionsList.h"
+
+engine::Ref<ClientManager> ClientManager::Instance;
+
+namespace {
+
+// Calls that only the master may send are obeyed only from the current master.
+bool FromMaster(const net::RpcCall& call, const char* what) {
+    const net::Player* master = net::Room::Client().MasterClient();
+    if (master && master->joinNumber == call.senderJoinNumber) return true;
+    engine::Log::Warning(what, " ignored: not sent by the room's master");
+    return false;
+}
+
+}  // namespace
+
+void ClientManager::Awake() {
+    if (!engine::ClaimSingleInstance(Instance, *this, engine::SecondCopy::RemovesComponent)) return;
+    auto* view = GetComponent<net::RoomView>();
+    if (!view) return;
+    view->RegisterRpc("LoadGameData", net::RpcShape::None(), [this](const net::RpcCall& call) {
+        if (FromMaster(call, "LoadGameData")) StartCoroutine(EnableMainGameUI());
+    });
+    view->RegisterRpc("ReceiveListOfFirst", net::RpcShape::Texts(1), [this](const net::RpcCall& call) {
+        if (FromMaster(call, "ReceiveListOfFirst")) ReceiveListOfFirst(call.Text(0));
+    });
+}
+
+void ClientManager::Start() {
+    rx::MessageBroker::Default()
+        .Receive<RXMsg>([this](const RXMsg& msg) {
+            if (msg.msgID() == MSG_ID::CC_LOAD_MAIN_GAME && serverPhotonView)
+                serverPhotonView->RPC("ReceiveMainGameLoadFromClient", net::RpcTarget::MasterClient);
+            if (msg.msgID() != MSG_ID::SEND_USER_PROGRESS_DATA || !serverPhotonView) return;
+            const auto user = msg.data().As<User>();
+            if (!user) return;
+            serverPhotonView->RPC("ReceiveUserProgressDataFromClient", net::RpcTarget::All, io::ToJson(*user, true));
+            net::Room::Client().Flush();
+        })
+        .AddTo(*this);
+}
+
+engine::Routine ClientManager::EnableMainGameUI() {
+    waitingForQuestionsList = true;
+    // The game runs from here on, so the master is not asked again to start it.
+    m_IsGameStarted = true;
+    if (auto* timer = GetComponent<Timer>()) timer->StopTimer();
+    if (mainGameManagersHolder) mainGameManagersHolder->SetActive(true);
+    if (mainGameCanvas) mainGameCanvas->SetActive(true);
+    if (Globals::Instance) Globals::Instance->isGameStarted = true;
+    co_await engine::WaitForEndOfFrame();
+    if (registrationCanvasGO) registrationCanvasGO->SetActive(false);
+}
+
+void ClientManager::ReceiveListOfFirst(const std::string& jsonData) {
+    waitingForQuestionsList = false;
+    FirstQuestionsList order;
+    io::JsonReadOptions options;
+    options.maxListLength = 10000;
+    if (const auto result = io::FromJson(jsonData, order, options); !result) {
+        engine::Log::Warning("Question order dropped: ", result.error);
+        return;
+    }
+    if (GameMngr::Instance) GameMngr::Instance->SetFirstTenQuestionsToAsk(order.questionIds);
+}

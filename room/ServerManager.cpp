@@ -1,0 +1,144 @@
+#include "room/ServerManager.h"
+
+#include <algorithm>
+
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/SingleInstance.h"
+#include "content/ContentSelection.h"
+#include "content/UpdateAPIManager.h"
+#include "platform/io/Files.h"
+#include "platform/io/Resources.h"
+#include "room/FirstQuestionsList.h"
+#include "platform/io/BuildSettings.h"
+#include "platform/io/Json.h"
+#include "platform/net/Room.h"
+#include "platform/net/RoomClient.h"
+#include "platform/rx/MessageBroker.h"
+#include "quiz/RXMsg.h"
+#include "services/PostDataCtrl.h"
+
+engine::Ref<ServerManager> ServerManager::Instance;
+
+namespace {
+// A record from another device holds at most this many list entries.
+constexpr size_t kMaxRecordListLength = 10000;
+// Redraws of one position of the order before it takes the next question not yet drawn.
+constexpr int kMaxRedraws = 200;
+
+bool Contains(const std::vector<int>& list, int value) {
+    return std::find(list.begin(), list.end(), value) != list.end();
+}
+}  // namespace
+
+void ServerManager::Awake() {
+    if (!engine::ClaimSingleInstance(Instance, *this, engine::SecondCopy::RemovesComponent)) return;
+    auto* view = GetComponent<net::RoomView>();
+    if (!view) return;
+    view->RegisterRpc("ReceiveUserProgressDataFromClient", net::RpcShape::Texts(1), [this](const net::RpcCall& call) {
+        ReceiveUserProgressDataFromClient(call.Text(0), call.senderJoinNumber);
+    });
+    view->RegisterRpc("ReceiveMainGameLoadFromClient", net::RpcShape::None(),
+                      [this](const net::RpcCall& call) { ReceiveMainGameLoadFromClient(call.senderJoinNumber); });
+}
+
+void ServerManager::Start() {
+    StartCoroutine(ReadQuestionFile());
+    StartCoroutine(ReadCategories());
+}
+
+engine::Routine ServerManager::ReadQuestionFile() {
+    co_await engine::WaitForSeconds(1.5);
+    auto* manager = UpdateAPIManager::Instance.get();
+    const auto path =
+        manager ? content::CampaignLanguagePath(manager->quizJsonFilePath, manager->questionFileName) : std::nullopt;
+    allQuiz = Quiz();
+    const auto text = path && io::Files::Exists(*path) ? io::Files::ReadAll(*path) : io::Resources::LoadText(pathToRead);
+    if (!text || text->empty()) co_return;
+    if (const auto result = io::FromJson(*text, allQuiz); !result)
+        engine::Log::Error("Master's question file unreadable: ", result.error);
+}
+
+engine::Routine ServerManager::ReadCategories() {
+    co_await engine::WaitForSeconds(8);
+    m_CategoriesNames.clear();
+    // Downloaded campaigns name their categories; the built-in questions carry theirs in each question.
+    for (const auto& question : allQuiz.questionList)
+        if (!question.categoryName.empty() &&
+            std::find(m_CategoriesNames.begin(), m_CategoriesNames.end(), question.categoryName) == m_CategoriesNames.end())
+            m_CategoriesNames.push_back(question.categoryName);
+    categoriesRead_ = true;
+}
+
+void ServerManager::ReceiveMainGameLoadFromClient(int senderJoinNumber) {
+    net::RoomClient& room = net::Room::Client();
+    if (!room.IsMasterClient() || senderJoinNumber != room.LocalPlayer().joinNumber) {
+        engine::Log::Warning("Game start ignored: only the master starts its own game");
+        return;
+    }
+    if (clientPhotonView) clientPhotonView->RPC("LoadGameData", net::RpcTarget::All);
+    StartCoroutine(StartGame());
+}
+
+engine::Routine ServerManager::StartGame() {
+    co_await engine::WaitForSeconds(0.1);
+    // An order drawn before the categories are known would be empty and end the game at once.
+    co_await engine::WaitUntil([this] { return categoriesRead_; });
+    const auto& questions = allQuiz.questionList;
+    maxNumberOfQuestinosToAsk = static_cast<int>(questions.size());
+    for (int position = 0; position < maxNumberOfQuestinosToAsk; ++position) {
+        if (m_CategoriesNames.empty()) {
+            engine::Log::Error("Error: No category found");
+            continue;
+        }
+        const auto& category = m_CategoriesNames[std::uniform_int_distribution<size_t>(0, m_CategoriesNames.size() - 1)(random_)];
+        std::uniform_int_distribution<int> pick(0, maxNumberOfQuestinosToAsk - 1);
+        int q = pick(random_);
+        for (int redraw = 0; questions[q].categoryName != category && Contains(firstTenQuestionsToAsk, q); ++redraw) {
+            if (redraw == kMaxRedraws) {
+                for (int free = 0; free < maxNumberOfQuestinosToAsk; ++free)
+                    if (!Contains(firstTenQuestionsToAsk, free)) {
+                        q = free;
+                        break;
+                    }
+                break;
+            }
+            q = pick(random_);
+            co_await engine::NextFrame();
+        }
+        firstTenQuestionsToAsk.push_back(q);
+    }
+    FirstQuestionsList order{firstTenQuestionsToAsk};
+    if (clientPhotonView) clientPhotonView->RPC("ReceiveListOfFirst", net::RpcTarget::All, io::ToJson(order, false));
+}
+
+void ServerManager::ReceiveUserProgressDataFromClient(const std::string& text, int senderJoinNumber) {
+    auto received = std::make_shared<User>();
+    io::JsonReadOptions options;
+    options.maxListLength = kMaxRecordListLength;
+    if (const auto result = io::FromJson(text, *received, options); !result) {
+        engine::Log::Warning("Progress record dropped: ", result.error);
+        return;
+    }
+    // A record counts only for the player who sent it.
+    const auto& players = net::Room::Client().Players();
+    const auto sender = std::find_if(players.begin(), players.end(),
+                                     [&](const net::Player& p) { return p.joinNumber == senderJoinNumber; });
+    if (sender == players.end() || sender->nickName != received->userInternalName) {
+        engine::Log::Warning("Progress record of ", received->userInternalName, " dropped: not sent by that player");
+        return;
+    }
+    const auto known = std::find_if(AllUsersDataList.begin(), AllUsersDataList.end(),
+                                    [&](const auto& u) { return u->userInternalName == received->userInternalName; });
+    if (known != AllUsersDataList.end())
+        (*known)->UpdateData(*received);
+    else
+        AllUsersDataList.push_back(received);
+    rx::MessageBroker::Default().Publish(RXMsg::Create(this, MSG_ID::RECEIVE_USER_PROGRESS_DATA_FROM_CLIENT));
+}
+
+void ServerManager::PostReportData() {
+    auto* report = engine::GameObject::Create("PostReportData")->AddComponent<PostDataCtrl>();
+    report->CreateUserReports();
+    report->POST(io::BuildSettings::Get("content.server") + "/api/v1/session_result");
+}

@@ -1,0 +1,49 @@
+#pragma once
+// The quiz-server side of the room. Every device keeps the progress list of all players here; the
+// master also serves the quiz (question order, report trigger).
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "platform/engine/Component.h"
+#include "platform/engine/Object.h"
+#include "platform/engine/Routine.h"
+#include "platform/net/RoomView.h"
+#include "quiz/Quiz.h"
+#include "quiz/User.h"
+
+class ServerManager : public engine::Component {
+public:
+    static engine::Ref<ServerManager> Instance;  // a second copy removes only itself
+
+    engine::Ref<net::RoomView> clientPhotonView;          // scene data: the client endpoint's view
+    std::vector<std::shared_ptr<User>> AllUsersDataList;  // one record per player, keyed by nick name
+    Quiz allQuiz;                                         // the list the order is drawn from
+    std::vector<std::string> m_CategoriesNames;           // distinct category names, first seen first
+
+    ServerManager() = default;
+    ServerManager(const ServerManager&) = delete;
+
+    void Awake() override;
+    void Start() override;
+
+    // Draws a question order and sends it to every device; waits until the categories are known.
+    engine::Routine StartGame();
+
+    // A player's progress record, as indented JSON, from the stamped sender.
+    void ReceiveUserProgressDataFromClient(const std::string& text, int senderJoinNumber);
+    // Creates the report object and has it build and post the session report.
+    void PostReportData();
+
+private:
+    engine::Routine ReadQuestionFile();
+    engine::Routine ReadCategories();
+    void ReceiveMainGameLoadFromClient(int senderJoinNumber);
+
+    std::string pathToRead = "Quiz/Question";
+    std::vector<int> firstTenQuestionsToAsk;
+    int maxNumberOfQuestinosToAsk = 10;
+    bool categoriesRead_ = false;
+    std::mt19937 random_{std::random_device{}()};
+};

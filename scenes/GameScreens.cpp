@@ -1,0 +1,257 @@
+#include "scenes/GameScreens.h"
+
+#include "platform/ui/GridLayoutGroup.h"
+#include "presentation/CheckUpdateVideo.h"
+#include "quiz/GameMngr.h"
+#include "quiz/GameUIMngr.h"
+#include "quiz/QuestionTimer.h"
+#include "quiz/QuizLoader.h"
+#include "quiz/QuizMngr.h"
+#include "room/ClientManager.h"
+#include "scenes/Artwork.h"
+#include "scenes/SceneKit.h"
+
+namespace scenes {
+namespace {
+
+const media::Color kNight{0.07f, 0.11f, 0.24f, 1};
+const media::Color kInk{0.12f, 0.14f, 0.2f, 1};
+const media::Color kWhite{1, 1, 1, 1};
+const media::Color kGold{0.98f, 0.76f, 0.18f, 1};
+const media::Color kSky{0.27f, 0.52f, 0.93f, 1};
+const media::Color kGreen{0.2f, 0.7f, 0.35f, 1};
+const media::Color kRed{0.86f, 0.26f, 0.24f, 1};
+const media::Color kShade{0, 0, 0, 0.72f};
+
+engine::GameObject* Hidden(engine::GameObject* object) {
+    object->SetActive(false);
+    return object;
+}
+
+engine::GameObject* AnswerButtonObject(engine::GameObject* parent, int slot) {
+    auto* button = Box(std::to_string(slot), parent, 90, 640 + slot * 160.0f, 900, 130);
+    AddImage(*button, kWhite, Artwork::RoundedPanel());
+    button->AddComponent<ui::Button>();
+    auto* letter = Box("ImgCircleText", button, 20, 15, 100, 100);
+    AddImage(*letter, kSky, Artwork::Disc());
+    AddLabel(*letter, std::string(1, static_cast<char>('A' + slot)), 48, kWhite);
+    auto* label = AddLabel(*Box("AnswerText", button, 140, 0, 640, 130), "", 40, kInk, ui::TextAnchor::MiddleLeft);
+    label->resizeTextMinSize = 20;
+    label->resizeTextMaxSize = 40;
+    AddImage(*Hidden(Box("smallTickImg", button, 800, 25, 80, 80)), kGreen, Artwork::Tick());
+    AddImage(*Hidden(Box("smallCrossImg", button, 800, 25, 80, 80)), kRed, Artwork::Cross());
+    return button;
+}
+
+void BuildHeader(GameScreens& s, engine::GameObject* parent) {
+    auto* header = Box("Header", parent, 0, 0, 1080, 150);
+    s.nameLabel = AddLabel(*Box("PlayerName", header, 40, 30, 400, 90), "", 40, kWhite, ui::TextAnchor::MiddleLeft);
+    s.scoreLabel = AddLabel(*Box("TotalScore", header, 440, 20, 200, 110), "0", 72, kGold);
+    s.playersLabel = AddLabel(*Box("Players", header, 640, 30, 400, 90), "1", 40, kWhite, ui::TextAnchor::MiddleRight);
+    auto* barBack = Box("TimeBar", parent, 40, 165, 1000, 26);
+    AddImage(*barBack, {1, 1, 1, 0.2f}, Artwork::RoundedPanel());
+    s.timeBar = AddImage(*Fill("Fill", barBack), kGold, Artwork::RoundedPanel());
+}
+
+void BuildQuestionScreen(GameScreens& s, engine::GameObject* parent) {
+    s.questionScreen = Hidden(Box("QuestionScreen", parent, 0, 210, 1080, 1300));
+    s.timerLabel = AddLabel(*Box("QuestionTimer", s.questionScreen, 415, 0, 250, 70), "00:20", 52, kGold);
+    s.questionPicture = Box("QuestionPicture", s.questionScreen, 340, 80, 400, 300);
+    AddImage(*s.questionPicture, kWhite)->preserveAspect = true;
+    s.questionPicture->AddComponent<ui::Button>();
+    s.videoView = Hidden(Box("QuestionVideo", s.questionScreen, 340, 80, 400, 300));
+    AddImage(*s.videoView, kInk);
+    s.questionLabel = AddLabel(*Box("QuestionText", s.questionScreen, 60, 400, 960, 220), "", 46, kWhite);
+    s.questionLabel->resizeTextForBestFit = true;
+    s.questionLabel->resizeTextMinSize = 24;
+    s.questionLabel->resizeTextMaxSize = 46;
+    for (int slot = 0; slot < 4; ++slot) s.answerButtons.push_back(AnswerButtonObject(s.questionScreen, slot));
+}
+
+void BuildProgress(GameScreens& s, engine::GameObject* parent) {
+    auto* grid = Box("CategoryProgress", parent, 60, 1530, 960, 150);
+    auto* layout = grid->AddComponent<ui::GridLayoutGroup>();
+    layout->cellSize = {140, 150};
+    layout->spacing = {24, 0};
+    for (int i = 0; i < 6; ++i) {
+        auto* entry = Hidden(Box("Progress" + std::to_string(i), grid, 0, 0, 140, 150));
+        AddImage(*Box("characterImg", entry, 20, 0, 100, 100), kWhite);
+        Label("questCounterTxt", Box("Counter", entry, 0, 100, 140, 50), "0", 36, kWhite);
+        s.progressEntries.push_back(entry);
+    }
+}
+
+void BuildBottomBlock(GameScreens& s, engine::GameObject* parent) {
+    s.bottomBlock = engine::GameObject::Create("BottomBlock", parent);
+    s.bottomBlock->rect.anchorMin = s.bottomBlock->rect.anchorMax = {0.5f, 0};
+    s.bottomBlock->rect.sizeDelta = {1000, 400};
+    s.bottomBlock->rect.anchoredPosition = {0, -147};
+    AddImage(*s.bottomBlock, {0.14f, 0.2f, 0.4f, 0.95f}, Artwork::RoundedPanel());
+    s.bottomBlock->AddComponent<ui::Button>();
+    for (int i = 0; i < 3; ++i) {
+        const float y = 70 + i * 100.0f;
+        s.bottomNames.push_back(AddLabel(*Hidden(Box("Name" + std::to_string(i), s.bottomBlock, 60, y, 600, 90)), "",
+                                         40, kWhite, ui::TextAnchor::MiddleLeft));
+        s.bottomScores.push_back(AddLabel(*Hidden(Box("Score" + std::to_string(i), s.bottomBlock, 700, y, 240, 90)),
+                                          "", 40, kWhite, ui::TextAnchor::MiddleRight));
+    }
+}
+
+void BuildControls(GameScreens& s, engine::GameObject* parent) {
+    auto* controls = Box("InGameControls", parent, 0, 1700, 1080, 200);
+    s.newGameButton = Hidden(Box("NewGame", controls, 60, 60, 300, 110));
+    AddButton(*s.newGameButton, kSky, "New game", 40, kWhite);
+    s.shareButton = Hidden(Box("Share", controls, 390, 60, 300, 110));
+    AddButton(*s.shareButton, kSky, "Share", 40, kWhite);
+    s.quitButton = Hidden(Box("Quit", controls, 720, 60, 300, 110));
+    AddButton(*s.quitButton, kRed, "Quit", 40, kWhite);
+    s.finalScoreCaption = Hidden(Box("FinalScoreCaption", parent, 0, 150, 1080, 60));
+    AddLabel(*s.finalScoreCaption, "Final score", 36, kGold);
+    s.leaderboardCaption = Hidden(Box("LeaderboardCaption", parent, 0, 150, 1080, 60));
+    AddLabel(*s.leaderboardCaption, "Leaderboard", 36, kGold);
+}
+
+void BuildOverlays(GameScreens& s, engine::GameObject* canvas) {
+    s.fadePatch = Hidden(Fill("FadeWhitePatch", canvas));
+    AddImage(*s.fadePatch, {1, 1, 1, 0.06f})->raycastTarget = false;
+
+    s.rulesPanel = Hidden(Fill("RulesPanel", canvas));
+    AddImage(*s.rulesPanel, kShade);
+    Label("Rules", Box("RulesBox", s.rulesPanel, 90, 500, 900, 900),
+          "How to play\n\nEach question has 20 seconds.\nTap the answer you think is right.\n"
+          "Every correct answer scores 10 points.\n\nThe bonus wheel waits at the end!",
+          44, kWhite);
+
+    s.explanationPanel = Hidden(Box("ExplanationPanel", canvas, 90, 1200, 900, 420));
+    AddImage(*s.explanationPanel, kWhite, Artwork::RoundedPanel());
+    s.explanationLabel = Label("Explanation", Box("Text", s.explanationPanel, 40, 30, 820, 360), "", 36, kInk);
+
+    s.endSessionPanel = Hidden(Fill("EndSessionPanel", canvas));
+    AddImage(*s.endSessionPanel, {0.05f, 0.08f, 0.18f, 0.96f});
+    AddLabel(*Box("Title", s.endSessionPanel, 0, 160, 1080, 120), "Leaderboard", 64, kGold);
+    s.ranksColumn = Box("Ranks", s.endSessionPanel, 80, 320, 120, 1100);
+    s.namesColumn = Box("Names", s.endSessionPanel, 220, 320, 520, 1100);
+    s.scoresColumn = Box("Scores", s.endSessionPanel, 760, 320, 240, 1100);
+    for (int place = 0; place < 10; ++place) {
+        const float y = place * 110.0f;
+        AddLabel(*Hidden(Box("Rank", s.ranksColumn, 0, y, 120, 100)), std::to_string(place + 1), 44, kGold);
+        AddLabel(*Box("Name", s.namesColumn, 0, y, 520, 100), "", 44, kWhite, ui::TextAnchor::MiddleLeft);
+        AddLabel(*Hidden(Box("Score", s.scoresColumn, 0, y, 240, 100)), "", 44, kWhite, ui::TextAnchor::MiddleRight);
+    }
+    s.starSheet = Hidden(Box("Stars", s.endSessionPanel, 340, 20, 400, 120));
+    AddLabel(*s.starSheet, "* * *", 80, kGold);
+    s.endQuitButton = Hidden(Box("Quit", s.endSessionPanel, 390, 1500, 300, 110));
+    AddButton(*s.endQuitButton, kRed, "Quit", 40, kWhite);
+
+    s.bonusPanel = Hidden(Fill("BonusGame", canvas));
+    AddImage(*s.bonusPanel, kNight);
+    AddLabel(*Box("Title", s.bonusPanel, 0, 600, 1080, 200), "Bonus round", 72, kGold);
+    AddButton(*Box("Continue", s.bonusPanel, 340, 1100, 400, 130), kSky, "Continue", 44, kWhite);
+
+    s.downloadingScreen = Hidden(Fill("ExtraDownloadingScreen", canvas));
+    AddImage(*s.downloadingScreen, kShade);
+    Label("Caption", s.downloadingScreen, "Preparing questions...", 48, kWhite);
+}
+
+template <class Fn>
+void OnClick(engine::GameObject* object, Fn fn) {
+    if (auto* button = object ? object->GetComponent<ui::Button>() : nullptr) button->onClick.Add(std::move(fn));
+}
+
+}  // namespace
+
+GameScreens BuildGameScreens(engine::GameObject& canvas) {
+    GameScreens s;
+    AddImage(*Fill("Background", &canvas), kNight);
+    s.quizCanvases = Fill("QuizCanvases", &canvas);
+    BuildHeader(s, s.quizCanvases);
+    BuildQuestionScreen(s, s.quizCanvases);
+    BuildProgress(s, s.quizCanvases);
+    BuildControls(s, s.quizCanvases);
+    BuildBottomBlock(s, s.quizCanvases);
+    BuildOverlays(s, &canvas);
+    return s;
+}
+
+void GameScreens::WireRound(QuizMngr& round, QuestionTimer& timer, QuizLoader& loader) const {
+    round.quizCanvas = questionScreen;
+    round.timerRef = &timer;
+    timer.questionTimerText = timerLabel;
+    round.questTxtBox = questionLabel;
+    round.questionImage = questionPicture->GetComponent<ui::Image>();
+    round.quizVideoViewer = videoView;
+    round.answerDescriptionTxt = explanationLabel;
+    round.correctAnswerHighlightedSprite = Artwork::RoundedPanel();
+    round.wrongAnswerHighlightedSprite = Artwork::RoundedPanel();
+    round.defaultQuestionSprite = Artwork::Disc();
+    round.catListHolderRef.categoryList.resize(1);
+    round.catListHolderRef.categoryList[0].headerName = "Quiz";
+    for (auto* entry : progressEntries) round.catgryProgressImages.emplace_back(entry);
+    if (loader.categoryTextureRef) round.categorySpriteImgs = loader.categoryTextureRef->categorySpriteList;
+    engine::Ref<QuizMngr> target(&round);
+    for (auto* button : answerButtons) {
+        round.answerBtnList.emplace_back(button);
+        round.answerbtnNormalSprite.push_back(Artwork::RoundedPanel());
+        engine::Ref<engine::GameObject> self(button);
+        OnClick(button, [target, self] {
+            if (target && self) target->SelectAnswer(self.get());
+        });
+    }
+    OnClick(questionPicture, [target] {
+        if (target) target->EnlargeQuestionImage();
+    });
+}
+
+void GameScreens::WireSession(GameMngr& game, ClientManager& client) const {
+    game.BonusGameGO = bonusPanel;
+    game.QuizCanvases = quizCanvases;
+    game.progressBarImage = timeBar;
+    game.answerDescriptionGO = explanationPanel;
+    client.mainGameCanvas = quizCanvases;
+    engine::Ref<GameMngr> target(&game);
+    OnClick(bonusPanel->FindChild("Continue"), [target] {
+        if (target) target->EndBonusGame();
+    });
+}
+
+void GameScreens::WireScreen(GameUIMngr& screen) const {
+    screen.botDataBlockRectT = bottomBlock;
+    for (auto* name : bottomNames) screen.botDataBlockNamesTList.emplace_back(name);
+    for (auto* score : bottomScores) screen.botDataBlockScoresTList.emplace_back(score);
+    screen.questionsScreenGO = questionScreen;
+    screen.gameRulesTutoriaGO = rulesPanel;
+    screen.fadeWhitePatchGO = fadePatch;
+    screen.newGOBtn = newGameButton;
+    screen.shareBtnGo = shareButton;
+    screen.quitBtnGo = quitButton;
+    screen.finalScoreTxtGO = finalScoreCaption;
+    screen.leaderboardTxtGO = leaderboardCaption;
+    screen.totalUserScoreText = scoreLabel;
+    screen.usersInGameText = playersLabel;
+    screen.userNameInPrismayScreenText = nameLabel;
+    screen.starSheetGO = starSheet;
+    screen.endSessionUIGO = endSessionPanel;
+    screen.gameQuitBtnGO = endQuitButton;
+    screen.miniLeaderboardNamesHolderGO = namesColumn;
+    screen.miniLeaderboardScoresHolderGO = scoresColumn;
+    screen.miniLeaderboardRankHolderGO = ranksColumn;
+    screen.audioSource = screen.gameObject().AddComponent<media::AudioSource>();
+    engine::Ref<GameUIMngr> target(&screen);
+    auto quit = [target] {
+        if (target) target->QuitGameBtn();
+    };
+    OnClick(quitButton, quit);
+    OnClick(endQuitButton, quit);
+    OnClick(newGameButton, [target] {
+        if (target) target->GoBackToRegistration();
+    });
+    OnClick(bottomBlock, [target] {
+        if (target) target->MaximizeBtn();
+    });
+}
+
+void GameScreens::WireVideo(CheckUpdateVideo& video, QuizMngr& round) const {
+    round._quizMediaPlayer = &video.gameObject();
+}
+
+}  // namespace scenes

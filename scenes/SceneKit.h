@@ -1,0 +1,34 @@
+#pragma once
+// Small builders for scene objects: placed rectangles, pictures, labels and buttons. Positions are
+// given from the parent's top-left corner, y downwards, as a layout drawing reads.
+#include <memory>
+#include <string>
+
+#include "platform/engine/GameObject.h"
+#include "platform/media/Color.h"
+#include "platform/media/Sprite.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+
+namespace scenes {
+
+// An object placed at x, y (from the parent's top-left) with a width and height.
+engine::GameObject* Box(const std::string& name, engine::GameObject* parent, float x, float y, float width, float height);
+// An object that fills its parent.
+engine::GameObject* Fill(const std::string& name, engine::GameObject* parent);
+// An object of the given size centred on the parent's centre, offset by dx, dy (y downwards).
+engine::GameObject* Centred(const std::string& name, engine::GameObject* parent, float width, float height,
+                            float dx = 0, float dy = 0);
+
+ui::Image* AddImage(engine::GameObject& object, media::Color color, std::shared_ptr<media::Sprite> sprite = nullptr);
+ui::Text* AddLabel(engine::GameObject& object, const std::string& text, int size, media::Color color,
+                   ui::TextAnchor alignment = ui::TextAnchor::MiddleCenter);
+// A label filling a new child object.
+ui::Text* Label(const std::string& name, engine::GameObject* parent, const std::string& text, int size,
+                media::Color color, ui::TextAnchor alignment = ui::TextAnchor::MiddleCenter);
+// A picture with a click, its caption filling it.
+ui::Button* AddButton(engine::GameObject& object, media::Color color, const std::string& caption, int size,
+                      media::Color captionColor);
+
+}  // namespace scenes

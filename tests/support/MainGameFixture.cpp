@@ -1,0 +1,24 @@
+#include "tests/support/MainGameFixture.h"
+
+#include "platform/net/Room.h"
+#include "scenes/SceneCatalog.h"
+
+namespace testsupport {
+
+MainGameFixture::MainGameFixture() : client(std::make_unique<net::EmbeddedRoomClient>(core)) {
+    net::Room::SetClient(client.get());
+    net::Room::PollEachFrame(loop);
+    scenes::RegisterAll(loop.scenes());
+}
+
+MainGameFixture::~MainGameFixture() {
+    loop.scenes().UnloadAll();  // the scene's listeners leave before the client goes
+    net::Room::SetClient(nullptr);
+}
+
+void MainGameFixture::LoadMainGame() {
+    loop.scenes().LoadScene(scenes::kMainGame);
+    Frame();
+}
+
+}  // namespace testsupport

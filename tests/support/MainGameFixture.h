@@ -1,0 +1,34 @@
+#pragma once
+// The main game scene loaded in process on its own room service and data folder, stepped by hand.
+#include <memory>
+
+#include "platform/net/EmbeddedRoomClient.h"
+#include "platform/net/RoomCore.h"
+#include "tests/support/EngineFixture.h"
+#include "tests/support/TempFolders.h"
+
+namespace testsupport {
+
+class MainGameFixture : public EngineFixture {
+protected:
+    MainGameFixture();
+    ~MainGameFixture() override;
+
+    // Loads the main scene and runs its first frame.
+    void LoadMainGame();
+    // Steps frames until `done` holds or `seconds` of game time have passed; true when it held.
+    template <class Condition>
+    bool RunUntil(Condition done, double seconds) {
+        for (double t = 0; t < seconds; t += 1.0 / 60.0) {
+            if (done()) return true;
+            Frame();
+        }
+        return done();
+    }
+
+    io::TempDataFolder data;
+    net::RoomCore core;
+    std::unique_ptr<net::EmbeddedRoomClient> client;
+};
+
+}  // namespace testsupport
