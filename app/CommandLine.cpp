@@ -23,12 +23,13 @@ std::optional<std::string> CommandLine::Parse(const std::vector<std::string>& ar
             out.headless = true;
         } else if (arg == "--help" || arg == "-h") {
             out.help = true;
-        } else if (arg == "--data-dir" || arg == "--screenshot" || arg == "--scene") {
+        } else if (arg == "--data-dir" || arg == "--screenshot" || arg == "--scene" || arg == "--input") {
             const std::string* v = value();
             if (!v || v->empty()) return arg + " needs a value";
             if (arg == "--data-dir") out.dataDir = *v;
             if (arg == "--screenshot") out.screenshot = *v;
             if (arg == "--scene") out.scene = *v;
+            if (arg == "--input") out.input = *v;
         } else if (arg == "--time-scale" || arg == "--quit-after") {
             const std::string* v = value();
             if (!v) return arg + " needs a number";
@@ -57,5 +58,6 @@ const char* CommandLine::Usage() {
            "  --screenshot FILE     write the last frame as a PNG at exit\n"
            "  --quit-after SECONDS  quit after this much game time\n"
            "  --scene NAME          start in the scene of this name\n"
+           "  --input FILE          play the device from a script (wait, waitfor, tap, type, key)\n"
            "  --help                show this text\n";
 }

@@ -15,6 +15,7 @@ struct CommandLine {
     std::optional<std::filesystem::path> screenshot;
     std::optional<double> quitAfterSeconds;                      // game time
     std::optional<std::string> scene;
+    std::optional<std::filesystem::path> input;                  // scripted player input
 
     // Fills `out` from the arguments; on bad input returns a one-line error and leaves `out` partly set.
     static std::optional<std::string> Parse(const std::vector<std::string>& args, CommandLine& out);

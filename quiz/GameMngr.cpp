@@ -214,3 +214,5 @@ engine::Routine GameMngr::DisconnectUserQuitOrStartNewGame(bool isQuitting) {
         scenes.LoadSceneAsync(scenes.activeScene().name());
     }
 }
+
+void GameMngr::ReceiveRewardWon(const std::string& reward) { engine::Log::Info("Prize won: ", reward); }

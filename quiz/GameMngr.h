@@ -48,6 +48,8 @@ public:
     void OnSetAnswerState(bool correctAnswer);
     void GetVoiceLength(float time);
     void EndBonusGame();
+    // A prize segment of the wheel: mailed to the player and uploaded to the prize endpoint.
+    void ReceiveRewardWon(const std::string& reward);
     const std::vector<net::Player>& PlayersInGameArr() const;
     engine::Routine DisconnectUserQuitOrStartNewGame(bool isQuitting);
 

@@ -9,6 +9,7 @@
 #include "quiz/QuizMngr.h"
 #include "room/ClientManager.h"
 #include "scenes/Artwork.h"
+#include "scenes/BonusWheelScreen.h"
 #include "scenes/SceneKit.h"
 
 namespace scenes {
@@ -143,10 +144,7 @@ void BuildOverlays(GameScreens& s, engine::GameObject* canvas) {
     s.endQuitButton = Hidden(Box("Quit", s.endSessionPanel, 390, 1500, 300, 110));
     AddButton(*s.endQuitButton, kRed, "Quit", 40, kWhite);
 
-    s.bonusPanel = Hidden(Fill("BonusGame", canvas));
-    AddImage(*s.bonusPanel, kNight);
-    AddLabel(*Box("Title", s.bonusPanel, 0, 600, 1080, 200), "Bonus round", 72, kGold);
-    AddButton(*Box("Continue", s.bonusPanel, 340, 1100, 400, 130), kSky, "Continue", 44, kWhite);
+    s.bonusPanel = BuildBonusWheel(*canvas).panel;
 
     s.downloadingScreen = Hidden(Fill("ExtraDownloadingScreen", canvas));
     AddImage(*s.downloadingScreen, kShade);
@@ -208,10 +206,6 @@ void GameScreens::WireSession(GameMngr& game, ClientManager& client) const {
     game.progressBarImage = timeBar;
     game.answerDescriptionGO = explanationPanel;
     client.mainGameCanvas = quizCanvases;
-    engine::Ref<GameMngr> target(&game);
-    OnClick(bonusPanel->FindChild("Continue"), [target] {
-        if (target) target->EndBonusGame();
-    });
 }
 
 void GameScreens::WireScreen(GameUIMngr& screen) const {

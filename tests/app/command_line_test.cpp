@@ -9,7 +9,7 @@ TEST(AppCommandLine, TakesEveryOption) {
     CommandLine cl;
     const auto error = CommandLine::Parse({"--headless", "--data-dir", "/tmp/d", "--time-scale", "20", "--set",
                                            "room.server=127.0.0.1:7000", "--set", "a=b=c", "--screenshot", "out.png",
-                                           "--quit-after", "5", "--scene", "Trevanne_MainGame"},
+                                           "--quit-after", "5", "--scene", "Trevanne_MainGame", "--input", "play.txt"},
                                           cl);
     ASSERT_FALSE(error) << *error;
     EXPECT_TRUE(cl.headless);
@@ -21,12 +21,13 @@ TEST(AppCommandLine, TakesEveryOption) {
     EXPECT_EQ(cl.settings[1].second, "b=c");
     EXPECT_DOUBLE_EQ(*cl.quitAfterSeconds, 5);
     EXPECT_EQ(*cl.scene, "Trevanne_MainGame");
+    EXPECT_EQ(cl.input->string(), "play.txt");
 }
 
 TEST(AppCommandLine, RefusesBadInput) {
     const std::vector<std::vector<std::string>> bad = {
         {"--bogus"}, {"--time-scale"}, {"--time-scale", "fast"}, {"--time-scale", "-2"}, {"--quit-after", "0"},
-        {"--set", "novalue"}, {"--set", "=x"}, {"--data-dir"}, {"--scene", ""}, {"--time-scale", "nan"},
+        {"--set", "novalue"}, {"--set", "=x"}, {"--data-dir"}, {"--scene", ""}, {"--time-scale", "nan"}, {"--input"},
     };
     for (const auto& args : bad) {
         CommandLine cl;

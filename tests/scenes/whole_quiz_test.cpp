@@ -142,12 +142,30 @@ TEST_F(WholeQuiz, PlaysTwelveQuestionsToTheEndOfSessionPanel) {
     ASSERT_FALSE(streaks.empty());
     EXPECT_TRUE(streaks[6].first == State::CORRECT || streaks[6].first == State::CORRECT_AFTER_SEVERAL_WRONG);
 
-    // The order is done: the bonus opens; ending it sends the final record, then the game-over.
+    // The order is done: the wheel opens. The player fills the wheel form and spins three times;
+    // the end of the wheel sends the final record, then the game-over.
     ASSERT_TRUE(RunUntil([&] { return GameMngr::Instance->BonusGameGO && GameMngr::Instance->BonusGameGO->activeSelf(); }, 5));
-    progressAndGameOver.clear();
-    ASSERT_TRUE(ui::EventSystem::Instance->Click(*GameMngr::Instance->BonusGameGO->FindChild("Continue")));
+    auto* bonus = GameMngr::Instance->BonusGameGO.get();
+    auto& events = *ui::EventSystem::Instance;
+    for (const char* field : {"PlayerForm/Name", "PlayerForm/Email", "PlayerForm/Mobile"}) {
+        ASSERT_TRUE(events.Click(*bonus->FindChild(field))) << field;
+        events.TextInput(std::string(field) == "PlayerForm/Email" ? "player@example.org" : "Tester");
+    }
+    Frame();
+    ASSERT_TRUE(events.Click(*bonus->FindChild("PlayerForm/Start")));
+    auto* spin = bonus->FindChild("Turn");
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_TRUE(RunUntil([&] { return spin->GetComponent<ui::Button>()->interactable; }, 15)) << "spin " << i;
+        progressAndGameOver.clear();
+        ASSERT_TRUE(events.Click(*spin));
+    }
+    ASSERT_TRUE(RunUntil([&] { return GameMngr::Instance->isBonusGameFinished; }, 15));
     EXPECT_EQ(progressAndGameOver, std::vector<std::string>{"progress final after 0 game-overs"});
     EXPECT_EQ(GameMngr::Instance->m_TotalUsersSubmittedFinalScore, 1);
+    const int finalScore = Round().userDetailsRef->totalScore;
+    EXPECT_GE(finalScore, 0);
+    EXPECT_TRUE(io::Files::ReadAll(data / "SpinningPlayers.csv").value_or("").find("Tester,player@example.org,Tester") !=
+                std::string::npos);
 
     ASSERT_TRUE(RunUntil([&] { return GameMngr::Instance->IsGameOver(); }, 10));
     Advance(2);
@@ -155,7 +173,7 @@ TEST_F(WholeQuiz, PlaysTwelveQuestionsToTheEndOfSessionPanel) {
     auto* scores = GameUIMngr::Instance->miniLeaderboardScoresHolderGO.get();
     EXPECT_TRUE(GameUIMngr::Instance->endSessionUIGO->activeSelf());
     EXPECT_EQ(names->GetChild(0)->GetComponent<ui::Text>()->text, "Player");
-    EXPECT_EQ(scores->GetChild(0)->GetComponent<ui::Text>()->text, "70");
+    EXPECT_EQ(scores->GetChild(0)->GetComponent<ui::Text>()->text, std::to_string(finalScore));
     EXPECT_FALSE(scores->GetChild(1)->activeSelf());
     EXPECT_TRUE(log.Contains("Session report"));
 }

@@ -1,0 +1,101 @@
+#include "scenes/BonusWheelScreen.h"
+
+#include <cmath>
+
+#include "platform/ui/InputField.h"
+#include "quiz/FortuneWheelManager.h"
+#include "quiz/Registration.h"
+#include "scenes/Artwork.h"
+#include "scenes/SceneKit.h"
+
+namespace scenes {
+namespace {
+
+const media::Color kNight{0.07f, 0.11f, 0.24f, 1};
+const media::Color kWhite{1, 1, 1, 1};
+const media::Color kInk{0.12f, 0.14f, 0.2f, 1};
+const media::Color kGold{0.98f, 0.76f, 0.18f, 1};
+const media::Color kSky{0.27f, 0.52f, 0.93f, 1};
+const char* kSegments[12] = {"+50", "-20", "+10", "T-shirt", "+30", "-10", "Mug", "+20", "+100", "-30", "Cap", "+40"};
+
+engine::GameObject* Field(const std::string& name, engine::GameObject* parent, float y, const std::string& hint,
+                          ui::InputContentType type, ui::InputField** field) {
+    auto* object = Box(name, parent, 60, y, 780, 110);
+    AddImage(*object, kWhite, Artwork::RoundedPanel());
+    *field = object->AddComponent<ui::InputField>();
+    (*field)->contentType = type;
+    (*field)->textComponent = AddLabel(*Box("Text", object, 30, 0, 720, 110), "", 40, kInk, ui::TextAnchor::MiddleLeft);
+    (*field)->placeholder =
+        AddLabel(*Box("Placeholder", object, 30, 0, 720, 110), hint, 40, {0.5f, 0.5f, 0.55f, 1}, ui::TextAnchor::MiddleLeft);
+    return object;
+}
+
+}  // namespace
+
+BonusWheelScreen BuildBonusWheel(engine::GameObject& canvas) {
+    BonusWheelScreen s;
+    s.panel = Fill("BonusGame", &canvas);
+    s.panel->SetActive(false);
+    AddImage(*s.panel, kNight);
+    AddLabel(*Box("Title", s.panel, 0, 120, 1080, 120), "Bonus wheel", 72, kGold);
+    auto* coins = AddLabel(*Box("Coins", s.panel, 640, 250, 380, 80), "1000", 48, kGold, ui::TextAnchor::MiddleRight);
+    auto* delta = AddLabel(*Box("CoinsDelta", s.panel, 640, 330, 380, 70), "", 40, kWhite, ui::TextAnchor::MiddleRight);
+    delta->gameObject().SetActive(false);
+
+    auto* circle = Centred("Circle", s.panel, 860, 860, 0, -60);
+    AddImage(*circle, kSky, Artwork::Disc());
+    std::vector<engine::Ref<ui::Text>> segments;
+    for (int i = 0; i < 12; ++i) {
+        // Segment i sits at 90 + 30 i degrees on the disc, so a rotation of 30 k brings the k-th under the pointer.
+        const float angle = (90.0f + 30.0f * static_cast<float>(i)) * 3.14159265f / 180.0f;
+        auto* slot = Centred("Segment" + std::to_string(i), circle, 220, 80, 300 * std::cos(angle), -300 * std::sin(angle));
+        slot->rect.localEulerAngles.z = 30.0f * static_cast<float>(i);
+        segments.emplace_back(AddLabel(*slot, kSegments[i], 40, kWhite));
+    }
+    auto* pointer = Centred("Pointer", s.panel, 60, 90, 0, -520);
+    AddImage(*pointer, kGold, Artwork::Disc());
+
+    auto* turn = Box("Turn", s.panel, 340, 1500, 400, 140);
+    auto* button = AddButton(*turn, kGold, "Spin", 52, kInk);
+    auto* score = AddLabel(*Box("Won", s.panel, 0, 1660, 1080, 100), "", 56, kGold);
+    score->gameObject().SetActive(false);
+    auto* info = AddLabel(*Box("Info", s.panel, 0, 1660, 1080, 100), "Tap Spin to turn the wheel", 40, kWhite);
+
+    s.wheel = s.panel->AddComponent<FortuneWheelManager>();
+    s.wheel->TurnButton = button;
+    s.wheel->Circle = circle;
+    s.wheel->CurrentCoinsText = coins;
+    s.wheel->CoinsDeltaText = delta;
+    s.wheel->score = score;
+    s.wheel->finalScoreTxt = score;
+    s.wheel->infoText = info;
+    s.wheel->allSegmentsText = segments;
+    s.wheel->goOff = Artwork::RoundedPanel();
+    engine::Ref<FortuneWheelManager> wheel(s.wheel);
+    button->onClick.Add([wheel] {
+        if (wheel) wheel->TurnWheel();
+    });
+
+    auto* formObject = Box("PlayerForm", s.panel, 90, 500, 900, 760);
+    AddImage(*formObject, {0.14f, 0.2f, 0.4f, 0.98f}, Artwork::RoundedPanel());
+    AddLabel(*Box("Title", formObject, 0, 30, 900, 90), "Your details", 48, kWhite);
+    s.form = s.panel->AddComponent<Registration>();
+    ui::InputField *name = nullptr, *email = nullptr, *mobile = nullptr;
+    Field("Name", formObject, 150, "Name", ui::InputContentType::Standard, &name);
+    Field("Email", formObject, 290, "E-mail", ui::InputContentType::EmailAddress, &email);
+    Field("Mobile", formObject, 430, "Mobile", ui::InputContentType::Standard, &mobile);
+    auto* start = AddButton(*Box("Start", formObject, 250, 600, 400, 120), kGold, "Start", 48, kInk);
+    start->interactable = false;
+    s.form->nameInput = name;
+    s.form->emailInput = email;
+    s.form->mobileInput = mobile;
+    s.form->startBtn = start;
+    s.form->registrationGO = formObject;
+    engine::Ref<Registration> form(s.form);
+    start->onClick.Add([form] {
+        if (form) form->ClickStartBtn();
+    });
+    return s;
+}
+
+}  // namespace scenes
