@@ -2,6 +2,7 @@
 // the main loop until the player quits.
 #include <csignal>
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,12 @@
 #include "platform/engine/MainLoop.h"
 #include "platform/io/BuildSettings.h"
 #include "platform/io/DataFolder.h"
+#include "platform/net/Room.h"
+#include "platform/render/Backend.h"
+#include "platform/render/Display.h"
+#include "platform/render/OffscreenBackend.h"
+#include "platform/render/WindowBackend.h"
+#include "platform/ui/InputScript.h"
 #include "scenes/SceneCatalog.h"
 
 namespace {
@@ -37,19 +44,41 @@ int main(int argc, char** argv) {
     std::signal(SIGTERM, OnStopSignal);
 
     engine::MainLoop loop;
+    net::Room::PollEachFrame(loop);
     scenes::RegisterAll(loop.scenes());
     const std::string first = options.scene.value_or(scenes::kMainGame);
     if (!loop.scenes().LoadScene(first)) {
         std::fprintf(stderr, "quiz: no scene named '%s'\n", first.c_str());
         return 2;
     }
-    engine::Log::Info("quiz: running headless, data folder ", io::DataFolder::Path().string(), ", time scale ",
-                      options.timeScale);
+    // A window shows every frame; headless, a screenshot is drawn offscreen once, at exit.
+    const bool wantsWindow = !options.headless && render::HasDisplay();
+    if (!options.headless && !wantsWindow) engine::Log::Info("No display found: running headless");
+    std::unique_ptr<render::Backend> screen;
+    if (wantsWindow) screen = render::WindowBackend::Open(loop, io::BuildSettings::Get("gameName", "Quiz"));
+    const bool windowed = screen != nullptr;
+    if (!windowed && options.screenshot) screen = render::OffscreenBackend::Create();
+    engine::Log::Info("quiz: running ", windowed ? "in a window" : "headless", ", data folder ",
+                      io::DataFolder::Path().string(), ", time scale ", options.timeScale);
+    if (options.input) {
+        auto script = ui::InputScript::Load(*options.input);
+        if (!script) {
+            std::fprintf(stderr, "quiz: cannot read input script %s\n", options.input->c_str());
+            return 2;
+        }
+        script->Attach(loop);
+    }
     loop.onUpdate.Add([&] {
         const bool timeUp = options.quitAfterSeconds && loop.time().time >= *options.quitAfterSeconds;
         if ((timeUp || stopRequested) && !loop.quitRequested()) loop.Quit();
     });
     loop.Run(options.timeScale);
+    int status = 0;
+    if (options.screenshot) {
+        // The backends log why a screenshot could not be made.
+        if (screen) screen->Draw();
+        if (!screen || !screen->WriteScreenshot(*options.screenshot)) status = 1;
+    }
     engine::Log::Info("quiz: stopped after ", loop.time().frameCount, " frames, ", loop.time().time, " s of game time");
-    return 0;
+    return status;
 }

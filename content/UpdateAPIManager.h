@@ -42,6 +42,7 @@ public:
     std::string campaignsCommonMediaFolderPath;
 
     engine::Ref<engine::GameObject> extraDownloadingScreen;  // scene data
+    int campaignID = 0;                                      // the selected campaign's number
 
     void Awake() override;
     void Start() override;

@@ -12,6 +12,8 @@
 #include "quiz/Timer.h"
 #include "quiz/User.h"
 #include "room/FirstQuestionsList.h"
+#include "room/LobbyManager.h"
+#include "room/ServerManager.h"
 
 engine::Ref<ClientManager> ClientManager::Instance;
 
@@ -37,6 +39,45 @@ void ClientManager::Awake() {
     view->RegisterRpc("ReceiveListOfFirst", net::RpcShape::Texts(1), [this](const net::RpcCall& call) {
         if (FromMaster(call, "ReceiveListOfFirst")) ReceiveListOfFirst(call.Text(0));
     });
+    view->RegisterRpc("StartTimerAtNewJoinedUser", net::RpcShape::Integers(1), [this](const net::RpcCall& call) {
+        if (FromMaster(call, "StartTimerAtNewJoinedUser")) StartTimerOnClient(call.Integer(0));
+    });
+    view->RegisterRpc("ReceiveRoomName", net::RpcShape::Texts(2), [](const net::RpcCall& call) {
+        if (!FromMaster(call, "ReceiveRoomName")) return;
+        if (call.Text(1) == net::Room::Client().NickName() && LobbyManager::Instance)
+            LobbyManager::Instance->CreatedRoomName(call.Text(0));
+    });
+}
+
+void ClientManager::OnEnable() { timerFinishToken_ = Timer::timerFinished.Add([this] { TimerFinish(); }); }
+
+void ClientManager::OnDisable() { Timer::timerFinished.Remove(timerFinishToken_); }
+
+void ClientManager::StartTimerOnClient(int time) {
+    if (auto* timer = GetComponent<Timer>()) timer->StartTimer(time);
+}
+
+void ClientManager::AskMasterClientTimerStatus() {
+    if (serverPhotonView) serverPhotonView->RPC("SendClientRemainingTime", net::RpcTarget::MasterClient);
+}
+
+void ClientManager::AskMasterClientToGiveRoomName() {
+    if (serverPhotonView)
+        serverPhotonView->RPC("SendClientRoomName", net::RpcTarget::MasterClient, net::Room::Client().NickName());
+}
+
+void ClientManager::TimerFinish() {
+    if (net::Room::Client().IsMasterClient() && !m_IsGameStarted && askStartGameGO) askStartGameGO->SetActive(true);
+}
+
+void ClientManager::WaitMoreOnContinue(bool val) {
+    if (val) {
+        StartTimerOnClient(playersWaitTimeInRoom);
+        if (ServerManager::Instance) ServerManager::Instance->ForwardClientRemainingTime(static_cast<float>(playersWaitTimeInRoom));
+    } else if (LobbyManager::Instance) {
+        LobbyManager::Instance->StartGamePlay();
+    }
+    if (askStartGameGO) askStartGameGO->SetActive(false);
 }
 
 void ClientManager::Start() {

@@ -10,6 +10,8 @@
 #include "platform/io/Files.h"
 #include "platform/io/Resources.h"
 #include "room/FirstQuestionsList.h"
+#include "room/LobbyManager.h"
+#include "quiz/Timer.h"
 #include "platform/io/BuildSettings.h"
 #include "platform/io/Json.h"
 #include "platform/net/Room.h"
@@ -40,6 +42,21 @@ void ServerManager::Awake() {
     });
     view->RegisterRpc("ReceiveMainGameLoadFromClient", net::RpcShape::None(),
                       [this](const net::RpcCall& call) { ReceiveMainGameLoadFromClient(call.senderJoinNumber); });
+    view->RegisterRpc("SendClientRemainingTime", net::RpcShape::None(), [this](const net::RpcCall&) {
+        auto* clientObject = clientPhotonView ? &clientPhotonView->gameObject() : nullptr;
+        auto* timer = clientObject ? clientObject->GetComponent<Timer>() : nullptr;
+        if (timer && net::Room::Client().IsMasterClient()) ForwardClientRemainingTime(timer->remaingTime);
+    });
+    view->RegisterRpc("SendClientRoomName", net::RpcShape::Texts(1), [this](const net::RpcCall& call) {
+        if (!net::Room::Client().IsMasterClient() || !LobbyManager::Instance || !clientPhotonView) return;
+        clientPhotonView->RPC("ReceiveRoomName", net::RpcTarget::Others, LobbyManager::Instance->CreatedRoomName(),
+                              call.Text(0));
+    });
+}
+
+void ServerManager::ForwardClientRemainingTime(float remainingTime) {
+    if (clientPhotonView)
+        clientPhotonView->RPC("StartTimerAtNewJoinedUser", net::RpcTarget::Others, static_cast<int>(remainingTime));
 }
 
 void ServerManager::Start() {

@@ -31,6 +31,8 @@ public:
     // Draws a question order and sends it to every device; waits until the categories are known.
     engine::Routine StartGame();
 
+    // Sends the master's remaining wait, in whole seconds, to every other device.
+    void ForwardClientRemainingTime(float remainingTime);
     // A player's progress record, as indented JSON, from the stamped sender.
     void ReceiveUserProgressDataFromClient(const std::string& text, int senderJoinNumber);
     // Creates the report object and has it build and post the session report.

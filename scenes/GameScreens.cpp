@@ -70,14 +70,14 @@ void BuildQuestionScreen(GameScreens& s, engine::GameObject* parent) {
 }
 
 void BuildProgress(GameScreens& s, engine::GameObject* parent) {
-    auto* grid = Box("CategoryProgress", parent, 60, 1530, 960, 150);
+    auto* grid = Box("CategoryProgress", parent, 40, 1530, 1000, 150);
     auto* layout = grid->AddComponent<ui::GridLayoutGroup>();
-    layout->cellSize = {140, 150};
-    layout->spacing = {24, 0};
+    layout->cellSize = {100, 150};
+    layout->spacing = {40, 0};
     for (int i = 0; i < 6; ++i) {
-        auto* entry = Hidden(Box("Progress" + std::to_string(i), grid, 0, 0, 140, 150));
-        AddImage(*Box("characterImg", entry, 20, 0, 100, 100), kWhite);
-        Label("questCounterTxt", Box("Counter", entry, 0, 100, 140, 50), "0", 36, kWhite);
+        auto* entry = Hidden(Box("Progress" + std::to_string(i), grid, 0, 0, 100, 150));
+        AddImage(*Box("characterImg", entry, 0, 0, 100, 100), kWhite);
+        Label("questCounterTxt", Box("Counter", entry, 0, 110, 100, 40), "0", 36, kWhite);
         s.progressEntries.push_back(entry);
     }
 }

@@ -1,0 +1,98 @@
+#include "platform/render/ImageDrawer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "platform/render/RadialFill.h"
+
+namespace render {
+namespace {
+
+// The sprite's texels under `part` of `drawRect`: canvas y grows upwards, texture rows go down. A thin
+// part still shows at least one texel.
+SDL_Rect TexelsUnder(const engine::Rect& part, const engine::Rect& drawRect, const engine::Rect& spriteRect) {
+    const float u0 = (part.x - drawRect.x) / drawRect.width;
+    const float u1 = (part.xMax() - drawRect.x) / drawRect.width;
+    const float v0 = (drawRect.yMax() - part.yMax()) / drawRect.height;
+    const float v1 = (drawRect.yMax() - part.y) / drawRect.height;
+    const int left = static_cast<int>(std::lround(spriteRect.x + u0 * spriteRect.width));
+    const int right = static_cast<int>(std::lround(spriteRect.x + u1 * spriteRect.width));
+    const int top = static_cast<int>(std::lround(spriteRect.y + v0 * spriteRect.height));
+    const int bottom = static_cast<int>(std::lround(spriteRect.y + v1 * spriteRect.height));
+    return {left, top, std::max(1, right - left), std::max(1, bottom - top)};
+}
+
+}  // namespace
+
+ImageDrawer::ImageDrawer(SDL_Renderer* target) : textures_(target) {
+    whiteTexel_ = SDL_CreateTexture(target, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, 1, 1);
+    const uint32_t white = 0xFFFFFFFF;
+    SDL_UpdateTexture(whiteTexel_, nullptr, &white, 4);
+}
+
+ImageDrawer::~ImageDrawer() {
+    if (whiteTexel_) SDL_DestroyTexture(whiteTexel_);
+}
+
+void ImageDrawer::Draw(const ui::Image& image, const engine::Rect& rect, float alpha, const DrawSpace& space) {
+    media::Color tint = image.color;
+    tint.a *= alpha;
+    const media::Color32 tint32 = tint.ToColor32();
+    if (tint32.a == 0 || image.fillAmount <= 0) return;
+    const engine::Rect drawRect = image.DrawRect(rect);
+    if (drawRect.width <= 0 || drawRect.height <= 0) return;
+    UploadedTexture picture;
+    if (image.sprite) {
+        picture = textures_.Get(image.sprite->texture);
+        if (!picture.texture) return;
+    }
+    if (image.fillMethod == ui::FillMethod::Radial360 && image.fillAmount < 1)
+        DrawRadial(image, picture.texture, drawRect, tint32, space);
+    else
+        DrawLinear(image, picture, drawRect, tint32, space);
+}
+
+void ImageDrawer::DrawLinear(const ui::Image& image, const UploadedTexture& picture, const engine::Rect& drawRect,
+                             media::Color32 tint, const DrawSpace& space) {
+    const engine::Rect filled = image.FilledRect(drawRect);
+    if (filled.width <= 0 || filled.height <= 0) return;
+    if (image.sprite) {
+        const SDL_Rect texels = TexelsUnder(filled, drawRect, image.sprite->rect);
+        const SDL_FRect pixels = space.ScreenRect(filled);
+        // SDL draws whole pixels, dropping the fractions of a size.
+        SDL_Texture* stretched = space.turned() ? nullptr
+                                                : textures_.Stretched(image.sprite->texture, texels,
+                                                                      static_cast<int>(pixels.w),
+                                                                      static_cast<int>(pixels.h));
+        if (stretched)
+            space.Copy(stretched, nullptr, filled, tint, picture.opaque);
+        else
+            space.Copy(picture.texture, &texels, filled, tint, picture.opaque);
+    } else if (space.turned()) {
+        space.Copy(whiteTexel_, nullptr, filled, tint, true);
+    } else {
+        space.Fill(filled, tint);
+    }
+}
+
+void ImageDrawer::DrawRadial(const ui::Image& image, SDL_Texture* texture, const engine::Rect& drawRect,
+                             media::Color32 tint, const DrawSpace& space) {
+    const auto fan = RadialFillFan(drawRect, image.fillOrigin, image.fillClockwise, image.fillAmount);
+    std::vector<engine::Vec2> texCoords;
+    if (image.sprite) {
+        const engine::Rect& spriteRect = image.sprite->rect;
+        const float textureWidth = static_cast<float>(image.sprite->texture->width);
+        const float textureHeight = static_cast<float>(image.sprite->texture->height);
+        texCoords.reserve(fan.size());
+        for (const engine::Vec2& p : fan) {
+            const float u = (p.x - drawRect.x) / drawRect.width;
+            const float v = (drawRect.yMax() - p.y) / drawRect.height;
+            texCoords.push_back({(spriteRect.x + u * spriteRect.width) / textureWidth,
+                                 (spriteRect.y + v * spriteRect.height) / textureHeight});
+        }
+    }
+    space.Fan(texture, fan, texCoords, tint);
+}
+
+}  // namespace render

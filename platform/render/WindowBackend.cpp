@@ -1,0 +1,111 @@
+#include "platform/render/WindowBackend.h"
+
+#include <optional>
+
+#include "platform/engine/Log.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/EventSystem.h"
+
+namespace render {
+namespace {
+
+std::optional<ui::Key> KeyOf(SDL_Keycode code) {
+    switch (code) {
+        case SDLK_ESCAPE: return ui::Key::Escape;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER: return ui::Key::Return;
+        case SDLK_BACKSPACE: return ui::Key::Backspace;
+        case SDLK_TAB: return ui::Key::Tab;
+        default: return std::nullopt;
+    }
+}
+
+}  // namespace
+
+std::unique_ptr<WindowBackend> WindowBackend::Open(engine::MainLoop& loop, const std::string& title, int width,
+                                                   int height) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        engine::Log::Error("Render: SDL video cannot start: ", SDL_GetError());
+        return nullptr;
+    }
+    SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                                          SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    SDL_Renderer* target = window ? SDL_CreateRenderer(window, -1, 0) : nullptr;
+    if (!target) {
+        engine::Log::Error("Render: cannot open a window: ", SDL_GetError());
+        if (window) SDL_DestroyWindow(window);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return nullptr;
+    }
+    return std::unique_ptr<WindowBackend>(new WindowBackend(loop, window, target));
+}
+
+WindowBackend::WindowBackend(engine::MainLoop& loop, SDL_Window* window, SDL_Renderer* target)
+    : loop_(loop), window_(window), renderer_(std::make_unique<Renderer>(target)) {
+    SDL_StartTextInput();
+    inputListener_ = loop_.onInput.Add([this] { PumpEvents(); });
+    drawListener_ = loop_.onDraw.Add([this] { Present(); });
+}
+
+WindowBackend::~WindowBackend() {
+    loop_.onInput.Remove(inputListener_);
+    loop_.onDraw.Remove(drawListener_);
+    SDL_StopTextInput();
+    renderer_.reset();
+    SDL_DestroyWindow(window_);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void WindowBackend::PumpEvents() {
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) Handle(event);
+}
+
+void WindowBackend::Handle(const SDL_Event& event) {
+    if (event.type == SDL_QUIT) {
+        loop_.Quit();
+        return;
+    }
+    ui::EventSystem* events = ui::EventSystem::Instance.get();
+    if (!events) return;
+    switch (event.type) {
+        case SDL_MOUSEBUTTONUP:
+            // A touch also arrives as a mouse event; it is taken once, as the finger.
+            if (event.button.button == SDL_BUTTON_LEFT && event.button.which != SDL_TOUCH_MOUSEID) {
+                int width = 0, height = 0;
+                SDL_GetWindowSize(window_, &width, &height);
+                if (width > 0 && height > 0)
+                    ClickAt(static_cast<float>(event.button.x) / width, static_cast<float>(event.button.y) / height);
+            }
+            break;
+        case SDL_FINGERUP:
+            ClickAt(event.tfinger.x, event.tfinger.y);
+            break;
+        case SDL_KEYDOWN:
+            // Held keys repeat only for erasing.
+            if (const auto key = KeyOf(event.key.keysym.sym); key && (!event.key.repeat || key == ui::Key::Backspace))
+                events->KeyDown(*key);
+            break;
+        case SDL_TEXTINPUT:
+            events->TextInput(event.text.text);
+            break;
+        default:
+            break;
+    }
+}
+
+void WindowBackend::ClickAt(float shareX, float shareY) {
+    const auto canvases = ui::Canvas::RootCanvasesInDrawOrder();
+    if (canvases.empty() || !ui::EventSystem::Instance) return;
+    // Clicks take the scale of the canvas on top; canvases showing at one scale agree on the point.
+    const engine::Vec2 screen = renderer_->OutputSize();
+    const engine::Vec2 pixel{shareX * screen.x, shareY * screen.y};
+    ui::EventSystem::Instance->PointerClick(canvases.back()->ScreenToCanvas(pixel, screen));
+}
+
+void WindowBackend::Present() {
+    renderer_->DrawFrame();
+    SDL_RenderPresent(renderer_->target());
+}
+
+}  // namespace render

@@ -1,0 +1,42 @@
+#pragma once
+// A resizable SDL window that shows every frame of a main loop (the canvases scale with it) and
+// takes the player's input on the loop's input step: a left-button release or a finger lifted is a
+// pointer click, Escape, Return, Backspace and Tab go to the event system as keys, typed text as text,
+// and closing the window quits the loop.
+#include <SDL.h>
+
+#include <memory>
+#include <string>
+
+#include "platform/engine/ListenerList.h"
+#include "platform/engine/MainLoop.h"
+#include "platform/render/Backend.h"
+
+namespace render {
+
+class WindowBackend : public Backend {
+public:
+    // A portrait window of `width` × `height`, a phone's proportions by default; nullptr (logged) when
+    // SDL video, the window or its renderer cannot start. The backend must go before `loop` does.
+    static std::unique_ptr<WindowBackend> Open(engine::MainLoop& loop, const std::string& title, int width = 540,
+                                               int height = 960);
+    ~WindowBackend() override;
+
+    Renderer& renderer() override { return *renderer_; }
+
+private:
+    WindowBackend(engine::MainLoop& loop, SDL_Window* window, SDL_Renderer* target);
+    void PumpEvents();
+    void Handle(const SDL_Event& event);
+    // A click at a point of the window, given as a share of its width and height.
+    void ClickAt(float shareX, float shareY);
+    void Present();
+
+    engine::MainLoop& loop_;
+    SDL_Window* window_;
+    std::unique_ptr<Renderer> renderer_;  // drawing into window_, so freed before it
+    engine::ListenerList<void()>::Id inputListener_ = 0;
+    engine::ListenerList<void()>::Id drawListener_ = 0;
+};
+
+}  // namespace render

@@ -1,0 +1,151 @@
+// The window backend under SDL's offscreen video driver: pointer, touch, key and text events pushed
+// into SDL's queue reach the event system on the loop's input step; closing quits; frames are drawn.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/engine/GameObject.h"
+#include "platform/render/Display.h"
+#include "platform/render/WindowBackend.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/Text.h"
+#include "tests/platform/render_canvas_fixture.h"
+
+namespace {
+
+using engine::GameObject;
+
+SDL_Event MouseRelease(int x, int y, Uint8 button = SDL_BUTTON_LEFT, Uint32 mouse = 0) {
+    SDL_Event event{};
+    event.type = SDL_MOUSEBUTTONUP;
+    event.button.button = button;
+    event.button.which = mouse;
+    event.button.x = x;
+    event.button.y = y;
+    return event;
+}
+
+SDL_Event FingerLift(float x, float y) {
+    SDL_Event event{};
+    event.type = SDL_FINGERUP;
+    event.tfinger.x = x;
+    event.tfinger.y = y;
+    return event;
+}
+
+SDL_Event KeyPress(SDL_Keycode key, bool repeat = false) {
+    SDL_Event event{};
+    event.type = SDL_KEYDOWN;
+    event.key.keysym.sym = key;
+    event.key.repeat = repeat;
+    return event;
+}
+
+SDL_Event Typed(const char* utf8) {
+    SDL_Event event{};
+    event.type = SDL_TEXTINPUT;
+    std::strncpy(event.text.text, utf8, sizeof event.text.text - 1);
+    return event;
+}
+
+// A window of 100 × 200 pixels showing a canvas of 200 × 400 units: half a unit per pixel.
+class RenderWindow : public testsupport::EngineFixture {
+protected:
+    static void SetUpTestSuite() {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+        SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    }
+    void SetUp() override { ASSERT_TRUE(window) << "the offscreen video driver should open a window"; }
+
+    ui::EventSystem* events = GameObject::Create("EventSystem")->AddComponent<ui::EventSystem>();
+    GameObject* canvas = testsupport::MakeCanvas("Canvas", 0);
+    std::unique_ptr<render::WindowBackend> window = render::WindowBackend::Open(loop, "Test", 100, 200);
+    std::vector<std::string> clicks;
+
+    void MakeButton(const std::string& name, engine::Rect area) {
+        auto* object = testsupport::MakeBox(name, canvas, area);
+        object->AddComponent<ui::Image>();
+        object->AddComponent<ui::Button>()->onClick.Add([this, name] { clicks.push_back(name); });
+    }
+    void Deliver(SDL_Event event) {
+        SDL_PushEvent(&event);
+        Frame();
+    }
+};
+
+TEST_F(RenderWindow, PointerReleasesClickWhatIsUnderThem) {
+    MakeButton("Upper", {0, 200, 200, 200});
+    MakeButton("Lower", {0, 0, 200, 200});
+    struct Case {
+        const char* label;
+        SDL_Event event;
+        std::vector<std::string> clicked;
+    };
+    const Case cases[] = {
+        {"left button in the lower half of the window", MouseRelease(50, 150), {"Lower"}},
+        {"left button in the upper half", MouseRelease(50, 50), {"Upper"}},
+        {"right button", MouseRelease(50, 50, SDL_BUTTON_RIGHT), {}},
+        {"mouse event made from a touch", MouseRelease(50, 50, SDL_BUTTON_LEFT, SDL_TOUCH_MOUSEID), {}},
+        {"finger lifted in the upper quarter", FingerLift(0.5f, 0.25f), {"Upper"}},
+    };
+    for (const auto& c : cases) {
+        clicks.clear();
+        Deliver(c.event);
+        EXPECT_EQ(clicks, c.clicked) << c.label;
+    }
+}
+
+TEST_F(RenderWindow, KeysAndTypedTextReachTheFocusedField) {
+    auto* object = testsupport::MakeBox("Field", canvas, {0, 0, 200, 100});
+    object->AddComponent<ui::Image>();
+    auto* field = object->AddComponent<ui::InputField>();
+    field->textComponent = testsupport::MakeBox("Text", object, {0, 0, 200, 100})
+                               ->AddComponent<ui::Text>();
+
+    Deliver(KeyPress(SDLK_TAB));
+    ASSERT_TRUE(field->isFocused());
+    Deliver(Typed("ab\xC3\xA9"));
+    EXPECT_EQ(field->text(), "ab\xC3\xA9");
+    Deliver(KeyPress(SDLK_BACKSPACE));
+    Deliver(KeyPress(SDLK_BACKSPACE, true));  // held down: erasing repeats
+    EXPECT_EQ(field->text(), "a");
+    Deliver(KeyPress(SDLK_ESCAPE));
+    EXPECT_FALSE(field->isFocused());
+    Deliver(KeyPress(SDLK_TAB, true));  // other keys do not repeat
+    EXPECT_FALSE(field->isFocused());
+    EXPECT_EQ(field->textComponent->text, "a");
+}
+
+TEST_F(RenderWindow, ClosingTheWindowQuitsTheLoop) {
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    Deliver(quit);
+    EXPECT_TRUE(loop.quitRequested());
+}
+
+TEST_F(RenderWindow, FramesScaleTheCanvasToTheWindow) {
+    auto* image = testsupport::MakeBox("Red", canvas, {0, 0, 100, 100})->AddComponent<ui::Image>();
+    image->color = {1, 0, 0, 1};
+    Frame();
+    window->Draw();
+    const auto picture = window->Capture();
+    ASSERT_TRUE(picture);
+    ASSERT_EQ(picture->width, 100);
+    EXPECT_TRUE(testsupport::ColorNear(picture->GetPixel(25, 175), testsupport::kRed));   // lower left quarter
+    EXPECT_TRUE(testsupport::ColorNear(picture->GetPixel(75, 175), testsupport::kBlack));  // beyond its 50 pixels
+    EXPECT_EQ(canvas->GetComponent<ui::Canvas>()->screenSize, (engine::Vec2{100, 200}));
+}
+
+TEST_F(RenderWindow, OffscreenVideoDriverIsNoDisplay) { EXPECT_FALSE(render::HasDisplay()); }
+
+}  // namespace
