@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <exception>
+#include <span>
 
 namespace io {
 namespace json_detail {
@@ -16,9 +17,18 @@ bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
     return true;
 }
 
+using Kind = JsonNode::Kind;
+
+// The last member named exactly `key`.
+const JsonNode* LastWithKey(std::span<const JsonNode> members, std::string_view key) {
+    for (auto it = members.rbegin(); it != members.rend(); ++it)
+        if (it->key == key) return &*it;
+    return nullptr;
+}
+
 // The whole number a float holds, when it holds one that an int64 or uint64 can represent.
-bool WholeNumber(const Json& value, double& out) {
-    out = value.get<double>();
+bool WholeNumber(const JsonNode& value, double& out) {
+    out = value.floatValue;
     return std::isfinite(out) && out == std::trunc(out);
 }
 
@@ -27,23 +37,26 @@ constexpr double kTwoPow64 = 18446744073709551616.0;
 
 }  // namespace
 
-bool ReadContext::Fail(const std::string& path, std::string_view what) {
-    if (error.empty()) error = (path.empty() ? std::string("(top level)") : path) + ": " + std::string(what);
+std::string JsonPath::Text() const {
+    if (!parent) return {};
+    std::string text = parent->Text();
+    if (item) return text + "[" + std::to_string(index) + "]";
+    return text.empty() ? std::string(name) : text + "." + std::string(name);
+}
+
+bool ReadContext::Fail(const JsonPath& path, std::string_view what) {
+    if (error.empty()) {
+        const std::string text = path.Text();
+        error = (text.empty() ? std::string("(top level)") : text) + ": " + std::string(what);
+    }
     return false;
 }
 
-std::string FieldPath(const std::string& path, std::string_view key) {
-    return path.empty() ? std::string(key) : path + "." + std::string(key);
-}
-
-std::string ItemPath(const std::string& path, std::size_t index) {
-    return path + "[" + std::to_string(index) + "]";
-}
-
-const Json* FindKey(const Json& object, std::string_view key) {
-    if (auto it = object.find(std::string(key)); it != object.end()) return &*it;
-    for (auto it = object.begin(); it != object.end(); ++it)
-        if (EqualsIgnoringCase(it.key(), key)) return &*it;
+const JsonNode* FindKey(const JsonNode& object, std::string_view key) {
+    const std::span<const JsonNode> members = object.Items();
+    if (const JsonNode* exact = LastWithKey(members, key)) return exact;
+    for (const JsonNode& member : members)
+        if (EqualsIgnoringCase(member.key, key)) return LastWithKey(members, member.key);
     return nullptr;
 }
 
@@ -56,15 +69,14 @@ double FloatAsDouble(float value) {
     return result;
 }
 
-IntRead ReadSigned(const Json& value, std::int64_t min, std::int64_t max, std::int64_t& out) {
+IntRead ReadSigned(const JsonNode& value, std::int64_t min, std::int64_t max, std::int64_t& out) {
     std::int64_t n = 0;
-    if (value.is_number_unsigned()) {
-        const auto u = value.get<std::uint64_t>();
-        if (u > static_cast<std::uint64_t>(max)) return IntRead::OutOfRange;
-        n = static_cast<std::int64_t>(u);
-    } else if (value.is_number_integer()) {
-        n = value.get<std::int64_t>();
-    } else if (value.is_number_float()) {
+    if (value.kind == Kind::Unsigned) {
+        if (value.unsignedValue > static_cast<std::uint64_t>(max)) return IntRead::OutOfRange;
+        n = static_cast<std::int64_t>(value.unsignedValue);
+    } else if (value.kind == Kind::Signed) {
+        n = value.signedValue;
+    } else if (value.kind == Kind::Float) {
         double d = 0;
         if (!WholeNumber(value, d)) return IntRead::NotInteger;
         if (d < -kTwoPow63 || d >= kTwoPow63) return IntRead::OutOfRange;
@@ -77,15 +89,14 @@ IntRead ReadSigned(const Json& value, std::int64_t min, std::int64_t max, std::i
     return IntRead::Ok;
 }
 
-IntRead ReadUnsigned(const Json& value, std::uint64_t max, std::uint64_t& out) {
+IntRead ReadUnsigned(const JsonNode& value, std::uint64_t max, std::uint64_t& out) {
     std::uint64_t n = 0;
-    if (value.is_number_unsigned()) {
-        n = value.get<std::uint64_t>();
-    } else if (value.is_number_integer()) {
-        const auto s = value.get<std::int64_t>();
-        if (s < 0) return IntRead::OutOfRange;
-        n = static_cast<std::uint64_t>(s);
-    } else if (value.is_number_float()) {
+    if (value.kind == Kind::Unsigned) {
+        n = value.unsignedValue;
+    } else if (value.kind == Kind::Signed) {
+        if (value.signedValue < 0) return IntRead::OutOfRange;
+        n = static_cast<std::uint64_t>(value.signedValue);
+    } else if (value.kind == Kind::Float) {
         double d = 0;
         if (!WholeNumber(value, d)) return IntRead::NotInteger;
         if (d < 0 || d >= kTwoPow64) return IntRead::OutOfRange;

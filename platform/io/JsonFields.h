@@ -1,5 +1,5 @@
 #pragma once
-// How each supported field type is written to and read from nlohmann::ordered_json; used by Json.h.
+// How each supported field type is written to nlohmann::ordered_json and read from a JsonTree; used by Json.h.
 // A record lists its fields once, in declaration order, for both directions:
 //     template <class V> void Fields(V& v) { v("username", username); v("quizScore", quizScore); }
 // Supported: std::string, bool, integers, float, double, std::vector<T>, std::optional<T>, std::shared_ptr<T>
@@ -17,6 +17,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/io/JsonTree.h"
+
 namespace io {
 
 struct JsonReadOptions {
@@ -28,24 +30,35 @@ namespace json_detail {
 
 using Json = nlohmann::ordered_json;
 
+// Where a value sits, as a link to the value holding it; spelled out only when an error names it.
+struct JsonPath {
+    const JsonPath* parent = nullptr;  // null at the top level
+    std::string_view name;             // a member's name
+    std::size_t index = 0;             // a list item's index, when `item`
+    bool item = false;
+
+    JsonPath Member(std::string_view key) const { return {this, key}; }
+    JsonPath Item(std::size_t i) const { return {this, {}, i, true}; }
+    std::string Text() const;  // "questionList[12].answers[2].answer"; empty at the top level
+};
+
 // One read in progress: the options and the first error ("statsQuestAnsList[2].isCorrect: expected bool").
 struct ReadContext {
     const JsonReadOptions& options;
     std::string error;
-    bool Fail(const std::string& path, std::string_view what);  // records the error, returns false
+    bool Fail(const JsonPath& path, std::string_view what);  // records the error, returns false
 };
 
-std::string FieldPath(const std::string& path, std::string_view key);  // "a.b"
-std::string ItemPath(const std::string& path, std::size_t index);     // "a[2]"
-// The member named `key`: the exact key if present, else the first one equal ignoring ASCII case.
-const Json* FindKey(const Json& object, std::string_view key);
+// The member named `key`: the exact key if present, else the first one equal ignoring ASCII case. Of members
+// with the same key the last wins, as in nlohmann::ordered_json.
+const JsonNode* FindKey(const JsonNode& object, std::string_view key);
 // The double that prints as the float's shortest form, so 0.1f is written "0.1", not "0.10000000149011612".
 double FloatAsDouble(float value);
 
 enum class IntRead { Ok, NotInteger, OutOfRange };
 // Integers, and floats with no fraction, within [min, max].
-IntRead ReadSigned(const Json& value, std::int64_t min, std::int64_t max, std::int64_t& out);
-IntRead ReadUnsigned(const Json& value, std::uint64_t max, std::uint64_t& out);
+IntRead ReadSigned(const JsonNode& value, std::int64_t min, std::int64_t max, std::int64_t& out);
+IntRead ReadUnsigned(const JsonNode& value, std::uint64_t max, std::uint64_t& out);
 
 template <class T> struct Codec;
 
@@ -57,12 +70,12 @@ struct FieldWriter {
 };
 
 struct FieldReader {
-    const Json& object;
+    const JsonNode& object;
     ReadContext& context;
-    const std::string& path;
+    const JsonPath& path;
     template <class F> void operator()(std::string_view name, F& field) {
         if (!context.error.empty()) return;
-        if (const Json* value = FindKey(object, name)) Codec<F>::Read(*value, field, FieldPath(path, name), context);
+        if (const JsonNode* value = FindKey(object, name)) Codec<F>::Read(*value, field, path.Member(name), context);
     }
 };
 
@@ -71,22 +84,22 @@ concept Record = std::is_class_v<T> && requires(T& record, FieldWriter& writer) 
 
 template <> struct Codec<std::string> {
     static Json Write(const std::string& value) { return value; }
-    static bool Read(const Json& json, std::string& out, const std::string& path, ReadContext& context) {
-        if (json.is_null()) {
+    static bool Read(const JsonNode& json, std::string& out, const JsonPath& path, ReadContext& context) {
+        if (json.kind == JsonNode::Kind::Null) {
             out.clear();
             return true;
         }
-        if (!json.is_string()) return context.Fail(path, "expected string");
-        out = json.get_ref<const std::string&>();
+        if (json.kind != JsonNode::Kind::String) return context.Fail(path, "expected string");
+        out = json.text;
         return true;
     }
 };
 
 template <> struct Codec<bool> {
     static Json Write(bool value) { return value; }
-    static bool Read(const Json& json, bool& out, const std::string& path, ReadContext& context) {
-        if (!json.is_boolean()) return context.Fail(path, "expected bool");
-        out = json.get<bool>();
+    static bool Read(const JsonNode& json, bool& out, const JsonPath& path, ReadContext& context) {
+        if (json.kind != JsonNode::Kind::Bool) return context.Fail(path, "expected bool");
+        out = json.boolean;
         return true;
     }
 };
@@ -95,7 +108,7 @@ template <class T>
     requires(std::is_integral_v<T> && !std::is_same_v<T, bool>)
 struct Codec<T> {
     static Json Write(T value) { return value; }
-    static bool Read(const Json& json, T& out, const std::string& path, ReadContext& context) {
+    static bool Read(const JsonNode& json, T& out, const JsonPath& path, ReadContext& context) {
         IntRead result;
         if constexpr (std::is_signed_v<T>) {
             std::int64_t n = 0;
@@ -119,13 +132,13 @@ template <std::floating_point T> struct Codec<T> {
         if constexpr (std::is_same_v<T, float>) return FloatAsDouble(value);
         else return static_cast<double>(value);
     }
-    static bool Read(const Json& json, T& out, const std::string& path, ReadContext& context) {
-        if (json.is_null()) {
+    static bool Read(const JsonNode& json, T& out, const JsonPath& path, ReadContext& context) {
+        if (json.kind == JsonNode::Kind::Null) {
             out = std::numeric_limits<T>::quiet_NaN();
             return true;
         }
-        if (!json.is_number()) return context.Fail(path, "expected number");
-        const double value = json.get<double>();
+        if (!json.IsNumber()) return context.Fail(path, "expected number");
+        const double value = json.Number();
         if (std::isfinite(value) && std::fabs(value) > static_cast<double>(std::numeric_limits<T>::max()))
             return context.Fail(path, "number out of range");
         out = static_cast<T>(value);
@@ -140,19 +153,19 @@ template <class T> struct Codec<std::vector<T>> {
         for (const auto& item : list) array.push_back(Codec<T>::Write(item));
         return array;
     }
-    static bool Read(const Json& json, std::vector<T>& out, const std::string& path, ReadContext& context) {
-        if (json.is_null()) {
+    static bool Read(const JsonNode& json, std::vector<T>& out, const JsonPath& path, ReadContext& context) {
+        if (json.kind == JsonNode::Kind::Null) {
             out.clear();
             return true;
         }
-        if (!json.is_array()) return context.Fail(path, "expected list");
-        if (json.size() > context.options.maxListLength)
+        if (json.kind != JsonNode::Kind::List) return context.Fail(path, "expected list");
+        if (json.size > context.options.maxListLength)
             return context.Fail(path, "list longer than " + std::to_string(context.options.maxListLength));
         std::vector<T> items;
-        items.reserve(json.size());
-        for (std::size_t i = 0; i < json.size(); ++i) {
+        items.reserve(json.size);
+        for (std::size_t i = 0; i < json.size; ++i) {
             T item{};
-            if (!Codec<T>::Read(json[i], item, ItemPath(path, i), context)) return false;
+            if (!Codec<T>::Read(json.Items()[i], item, path.Item(i), context)) return false;
             items.push_back(std::move(item));
         }
         out = std::move(items);
@@ -162,8 +175,8 @@ template <class T> struct Codec<std::vector<T>> {
 
 template <class T> struct Codec<std::optional<T>> {
     static Json Write(const std::optional<T>& value) { return value ? Codec<T>::Write(*value) : Json(nullptr); }
-    static bool Read(const Json& json, std::optional<T>& out, const std::string& path, ReadContext& context) {
-        if (json.is_null()) {
+    static bool Read(const JsonNode& json, std::optional<T>& out, const JsonPath& path, ReadContext& context) {
+        if (json.kind == JsonNode::Kind::Null) {
             out.reset();
             return true;
         }
@@ -176,8 +189,8 @@ template <class T> struct Codec<std::optional<T>> {
 // shared with other owners is never changed.
 template <class T> struct Codec<std::shared_ptr<T>> {
     static Json Write(const std::shared_ptr<T>& value) { return value ? Codec<T>::Write(*value) : Json(nullptr); }
-    static bool Read(const Json& json, std::shared_ptr<T>& out, const std::string& path, ReadContext& context) {
-        if (json.is_null()) {
+    static bool Read(const JsonNode& json, std::shared_ptr<T>& out, const JsonPath& path, ReadContext& context) {
+        if (json.kind == JsonNode::Kind::Null) {
             out.reset();
             return true;
         }
@@ -198,9 +211,9 @@ template <Record T> struct Codec<T> {
         const_cast<T&>(record).Fields(writer);  // the writer only reads the fields
         return object;
     }
-    static bool Read(const Json& json, T& record, const std::string& path, ReadContext& context) {
-        if (json.is_null()) return true;
-        if (!json.is_object()) return context.Fail(path, "expected object");
+    static bool Read(const JsonNode& json, T& record, const JsonPath& path, ReadContext& context) {
+        if (json.kind == JsonNode::Kind::Null) return true;
+        if (json.kind != JsonNode::Kind::Object) return context.Fail(path, "expected object");
         FieldReader reader{json, context, path};
         record.Fields(reader);
         return context.error.empty();

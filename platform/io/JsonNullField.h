@@ -10,7 +10,7 @@ struct NullField {};
 namespace json_detail {
 template <> struct Codec<NullField> {
     static Json Write(const NullField&) { return nullptr; }
-    static bool Read(const Json&, NullField&, const std::string&, ReadContext&) { return true; }
+    static bool Read(const JsonNode&, NullField&, const JsonPath&, ReadContext&) { return true; }
 };
 }  // namespace json_detail
 

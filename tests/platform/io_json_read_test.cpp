@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 #include "io_json_records.h"
 #include "platform/io/Json.h"
@@ -143,6 +144,22 @@ TEST(IoJsonRead, ReadsFromAnAlreadyParsedValue) {
     EXPECT_FLOAT_EQ(stat.time, 2.0f);
     ASSERT_TRUE(FromJsonValue(nlohmann::ordered_json::parse(R"({"time": null})"), stat));
     EXPECT_TRUE(std::isnan(stat.time));
+}
+
+TEST(IoJsonRead, ErrorsNameItemsOfATopLevelList) {
+    std::vector<Report> read;
+    const JsonResult result = FromJson(R"([{}, {"statsQuestAnsList": [{}, {"time": "late"}]}])", read);
+    EXPECT_EQ(result.error, "[1].statsQuestAnsList[1].time: expected number");
+    EXPECT_TRUE(read.empty());
+}
+
+TEST(IoJsonRead, ValuesThatTextCannotHoldReadFromAParsedValue) {
+    AnswerStat stat;
+    nlohmann::ordered_json json = {{"answer", nlohmann::ordered_json::binary({1, 2})}};
+    EXPECT_EQ(FromJsonValue(json, stat).error, "answer: expected string");
+    json = {{"time", std::numeric_limits<double>::infinity()}};
+    ASSERT_TRUE(FromJsonValue(json, stat));
+    EXPECT_TRUE(std::isinf(stat.time));
 }
 
 }  // namespace
