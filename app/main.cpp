@@ -46,7 +46,7 @@ int main(int argc, char** argv) {
     engine::MainLoop loop;
     net::Room::PollEachFrame(loop);
     scenes::RegisterAll(loop.scenes());
-    const std::string first = options.scene.value_or(scenes::kMainGame);
+    const std::string first = options.scene.value_or(scenes::kBoot);
     if (!loop.scenes().LoadScene(first)) {
         std::fprintf(stderr, "quiz: no scene named '%s'\n", first.c_str());
         return 2;

@@ -16,6 +16,15 @@
 #include "quiz/ScoreCtrl.h"
 #include "room/ServerManager.h"
 #include "services/InternalAdsCtrl.h"
+#include "services/SendEmailWithAttach.h"
+#include "room/LobbyManager.h"
+#include "platform/io/BuildSettings.h"
+#include "platform/net/HttpForm.h"
+#include "platform/net/HttpRequest.h"
+
+#include <algorithm>
+#include <chrono>
+#include <ctime>
 
 engine::Ref<GameMngr> GameMngr::Instance;
 int GameMngr::overAllAskedQuestions = 0;
@@ -30,7 +39,14 @@ void GameMngr::Awake() {
     if (!photonView) return;
     photonView->RegisterRpc("StartBonusGameForAllUsers", [this] { StartBonusGameForAllUsers(); });
     photonView->RegisterRpc<std::string>("GameOver", [this](const std::string&) { GameOver(); });
-    photonView->RegisterRpc("GameOverScoreUpdate", [this] { StartCoroutine(GameOverScoreUpdateRoutine()); });
+    // Only the master sends the final score update.
+    photonView->RegisterRpc("GameOverScoreUpdate", net::RpcShape::None(), [this](const net::RpcCall& call) {
+        const net::Player* master = net::Room::Client().MasterClient();
+        if (master && master->joinNumber == call.senderJoinNumber)
+            StartCoroutine(GameOverScoreUpdateRoutine());
+        else
+            engine::Log::Warning("GameOverScoreUpdate ignored: not sent by the room's master");
+    });
 }
 
 void GameMngr::Start() {
@@ -215,4 +231,59 @@ engine::Routine GameMngr::DisconnectUserQuitOrStartNewGame(bool isQuitting) {
     }
 }
 
-void GameMngr::ReceiveRewardWon(const std::string& reward) { engine::Log::Info("Prize won: ", reward); }
+void GameMngr::ReceiveRewardWon(const std::string& reward) {
+    const User* player = QuizMngr::Instance ? QuizMngr::Instance->userDetailsRef.get() : nullptr;
+    const std::string name = LobbyManager::Instance ? LobbyManager::Instance->PlayerName() : player ? player->username : "";
+    const std::string email = LobbyManager::Instance ? LobbyManager::Instance->PlayerEmail() : player ? player->userEmail : "";
+    if (SendEmailWithAttach::Instance)
+        SendEmailWithAttach::Instance->SendEmail(email, "You won a " + reward,
+                                                 "Congratulation " + name + ", You won a " + reward + " in the Quillora game. ",
+                                                 false, "");
+    StartCoroutine(UploadWinnerDataToServer(PrepareRewardObjectInfo(reward)));
+}
+
+Reward GameMngr::PrepareRewardObjectInfo(const std::string& reward) const {
+    const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+    std::tm local{};
+    localtime_r(&now, &local);
+    char date[32];
+    std::strftime(date, sizeof date, "%x", &local);
+    std::string shortDate = date;
+    std::replace(shortDate.begin(), shortDate.end(), '/', '.');
+    const User* player = QuizMngr::Instance ? QuizMngr::Instance->userDetailsRef.get() : nullptr;
+    Reward record;
+    record.date = shortDate;
+    record.receiverEmail = GetReceiverEmail();
+    record.name = LobbyManager::Instance ? LobbyManager::Instance->PlayerName() : player ? player->username : "";
+    record.email = LobbyManager::Instance ? LobbyManager::Instance->PlayerEmail() : player ? player->userEmail : "";
+    record.reward = reward;
+    return record;
+}
+
+std::string GameMngr::GetReceiverEmail() const {
+    // The address comes from the interface-text table ("managerRewardEmail"), which the content
+    // download brings; until then it is a build setting, empty by default.
+    const std::string address = io::BuildSettings::Get("managerRewardEmail");
+    engine::Log::Info("GetReceiverEmail ", address);
+    return address;
+}
+
+engine::Routine GameMngr::UploadWinnerDataToServer(Reward reward) {
+    co_await engine::WaitForSeconds(0.2);
+    if (!http_) http_ = std::make_unique<net::HttpClient>(engine::MainLoop::Current());
+    net::HttpForm form;
+    form.AddField("fileName", LobbyManager::Instance ? LobbyManager::Instance->gameNameForAPIServer : "");
+    form.AddField("date", reward.date);
+    form.AddField("receiveremail", reward.receiverEmail);
+    form.AddField("name", reward.name);
+    form.AddField("email", reward.email);
+    form.AddField("reward", reward.reward);
+    auto request = http_->PostForm(io::BuildSettings::Get("content.server") + "/rewards/ReceiveReward.php", form);
+    co_await *request;
+    if (request->isNetworkError() || request->isHttpError()) {
+        engine::Log::Error(request->error());
+        engine::Log::Error("Form upload failed!");
+    } else {
+        engine::Log::Info("Form upload complete!", request->text());
+    }
+}

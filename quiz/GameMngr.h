@@ -2,13 +2,17 @@
 // One player's quiz on every device of the room: the start gate and rules, the question loop, the
 // answer aftermath, the overall game timer, the bonus wheel, the count of game-overs, the master's
 // report trigger, and leaving the room.
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Routine.h"
+#include "platform/net/HttpClient.h"
 #include "platform/net/RoomClient.h"
 #include "platform/net/RoomView.h"
 #include "platform/ui/Image.h"
+#include "quiz/Reward.h"
 
 class GameMngr : public engine::Component {
 public:
@@ -64,6 +68,10 @@ private:
     void StartBonusGameForAllUsers();
     void GameOver();
     void SendGameOverToUsers();
+    Reward PrepareRewardObjectInfo(const std::string& reward) const;
+    std::string GetReceiverEmail() const;
+    engine::Routine UploadWinnerDataToServer(Reward reward);
 
     bool isGameOver = false;
+    std::unique_ptr<net::HttpClient> http_;  // the prize uploads
 };

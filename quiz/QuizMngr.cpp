@@ -187,9 +187,11 @@ engine::Routine QuizMngr::_CheckAnswerTextSize() {
     bool computed = true;
     for (auto& label : answersBtnsTextsList) {
         if (!label) continue;
+        // Only a label without an area has no layout; an empty one (a button this question leaves
+        // unused) lays out at the largest size and leaves the others' size alone.
         const engine::Rect area = ui::LocalRect(label->gameObject());
         const auto rect = label->Layout();
-        computed = area.width > 0 && area.height > 0 && !rect.lines.empty();
+        computed = area.width > 0 && area.height > 0;
         if (!computed) break;
         engine::Log::Info("allowToResizeTexts fsize", rect.fontSizeUsedForBestFit);
         smallest = smallest == 0 ? rect.fontSizeUsedForBestFit : std::min(smallest, rect.fontSizeUsedForBestFit);

@@ -21,11 +21,18 @@
 #include "quiz/Timer.h"
 #include "room/ClientManager.h"
 #include "room/ServerManager.h"
-#include "room/SoloRoomStarter.h"
+#include "content/AutoUpdateFromApiCtrl.h"
+#include "content/GDRPScreenCtrl.h"
+#include "platform/io/BuildSettings.h"
+#include "room/LobbyManager.h"
+#include "room/RegistrationMngr.h"
+#include "room/SplashLoader.h"
+#include "scenes/RegistrationScreens.h"
 #include "scenes/Artwork.h"
 #include "scenes/GameScreens.h"
 #include "scenes/SceneKit.h"
 #include "services/InternalAdsCtrl.h"
+#include "services/SendEmailWithAttach.h"
 
 namespace scenes {
 namespace {
@@ -48,6 +55,7 @@ void BuildMainGame(engine::Scene&) {
     managers->AddComponent<Globals>();
     managers->AddComponent<ui::EventSystem>();
     managers->AddComponent<InternalAdsCtrl>();
+    managers->AddComponent<SendEmailWithAttach>();
     managers->AddComponent<ScoreCtrl>();
     managers->AddComponent<PlayerAnswersOngoingStatistics>();
     auto* content = managers->AddComponent<UpdateAPIManager>();
@@ -88,7 +96,19 @@ void BuildMainGame(engine::Scene&) {
     content->extraDownloadingScreen = screens.downloadingScreen;
     screens.WireVideo(*managers->AddComponent<CheckUpdateVideo>(), *round);
 
-    managers->AddComponent<SoloRoomStarter>();
+    auto* lobby = managers->AddComponent<LobbyManager>();
+    lobby->gameNameForRoom = io::BuildSettings::Get("gameName", "Quillora");
+    lobby->gameNameForAPIServer = io::BuildSettings::Get("gameName", lobby->gameNameForAPIServer);
+    lobby->distributionModel =
+        io::BuildSettings::Get("distributionModel") == "B2C" ? DistributionModel::B2C : DistributionModel::B2B;
+    auto* consent = managers->AddComponent<GDRPScreenCtrl>();
+    auto* splash = managers->AddComponent<SplashLoader>();
+    auto* check = managers->AddComponent<AutoUpdateFromApiCtrl>();
+    screens.quizCanvases->SetActive(false);
+    const RegistrationScreens entry = BuildRegistrationScreens(*canvasObject, *lobby, *consent, *splash, *client);
+    check->autoUpdateCanvas = entry.connectingCanvas;
+    // The mode and registration component outlives scene loads, so it sits on a root of its own.
+    engine::GameObject::Create("Registration")->AddComponent<RegistrationMngr>();
 }
 
 }  // namespace scenes

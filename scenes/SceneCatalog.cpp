@@ -1,9 +1,14 @@
 #include "scenes/SceneCatalog.h"
 
+#include "platform/engine/GameObject.h"
+#include "room/ReloadMainScene.h"
 #include "scenes/MainGameScene.h"
 
 namespace scenes {
 
-void RegisterAll(engine::SceneManager& manager) { manager.Register(kMainGame, BuildMainGame); }
+void RegisterAll(engine::SceneManager& manager) {
+    manager.Register(kBoot, [](engine::Scene&) { engine::GameObject::Create("Boot")->AddComponent<ReloadMainScene>(); });
+    manager.Register(kMainGame, BuildMainGame);
+}
 
 }  // namespace scenes

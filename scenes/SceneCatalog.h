@@ -6,6 +6,7 @@
 
 namespace scenes {
 
+inline const std::string kBoot = "Boot";
 inline const std::string kMainGame = "Trevanne_MainGame";
 
 void RegisterAll(engine::SceneManager& manager);

@@ -13,6 +13,7 @@ class MainSceneScreenshot : public testsupport::MainGameFixture {};
 
 TEST_F(MainSceneScreenshot, QuestionScreenIsDrawn) {
     LoadMainGame();
+    RegisterAndStart("Ada");
     ASSERT_TRUE(RunUntil([] { return QuizMngr::Instance && QuizMngr::Instance->quizCanvas->activeSelf(); }, 40));
     Advance(3);  // the answers are typed
     const auto picture = render::DrawOffscreen(540, 960);

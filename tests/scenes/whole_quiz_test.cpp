@@ -74,6 +74,7 @@ protected:
 TEST_F(WholeQuiz, PlaysTwelveQuestionsToTheEndOfSessionPanel) {
     WriteCampaign(data / "UpdateData");
     LoadMainGame();
+    RegisterAndStart("Tester");
 
     std::vector<std::pair<State, int>> streaks;
     std::vector<std::string> progressAndGameOver;
@@ -172,7 +173,7 @@ TEST_F(WholeQuiz, PlaysTwelveQuestionsToTheEndOfSessionPanel) {
     auto* names = GameUIMngr::Instance->miniLeaderboardNamesHolderGO.get();
     auto* scores = GameUIMngr::Instance->miniLeaderboardScoresHolderGO.get();
     EXPECT_TRUE(GameUIMngr::Instance->endSessionUIGO->activeSelf());
-    EXPECT_EQ(names->GetChild(0)->GetComponent<ui::Text>()->text, "Player");
+    EXPECT_EQ(names->GetChild(0)->GetComponent<ui::Text>()->text, "Tester");
     EXPECT_EQ(scores->GetChild(0)->GetComponent<ui::Text>()->text, std::to_string(finalScore));
     EXPECT_FALSE(scores->GetChild(1)->activeSelf());
     EXPECT_TRUE(log.Contains("Session report"));

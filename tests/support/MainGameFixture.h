@@ -1,6 +1,7 @@
 #pragma once
 // The main game scene loaded in process on its own room service and data folder, stepped by hand.
 #include <memory>
+#include <string>
 
 #include "platform/net/EmbeddedRoomClient.h"
 #include "platform/net/RoomCore.h"
@@ -16,6 +17,8 @@ protected:
 
     // Loads the main scene and runs its first frame.
     void LoadMainGame();
+    // Fills the player form as `name`, enters a room and, as its master, starts the game.
+    void RegisterAndStart(const std::string& name);
     // Steps frames until `done` holds or `seconds` of game time have passed; true when it held.
     template <class Condition>
     bool RunUntil(Condition done, double seconds) {

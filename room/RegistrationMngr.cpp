@@ -1,0 +1,139 @@
+#include "room/RegistrationMngr.h"
+
+#include <charconv>
+
+#include "content/GDRPScreenCtrl.h"
+#include "platform/engine/Input.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/SingleInstance.h"
+#include "platform/io/Prefs.h"
+#include "platform/rx/MessageBroker.h"
+#include "platform/ui/EventSystem.h"
+#include "presentation/SFXManager.h"
+#include "quiz/RXMsg.h"
+#include "room/EmailCheck.h"
+
+engine::Ref<RegistrationMngr> RegistrationMngr::Instance;
+
+namespace {
+
+void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
+    if (object) object->SetActive(active);
+}
+
+bool Focused(const engine::Ref<ui::InputField>& field) { return field && field->isFocused(); }
+
+void Focus(const engine::Ref<ui::InputField>& field) {
+    if (field && ui::EventSystem::Instance) ui::EventSystem::Instance->SetSelectedGameObject(&field->gameObject());
+}
+
+// A whole number, or 0 when the text is not one.
+int AgeOf(const std::string& text) {
+    int age = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), age);
+    return error == std::errc() && end == text.data() + text.size() ? age : 0;
+}
+
+}  // namespace
+
+void RegistrationMngr::Awake() {
+    if (!engine::ClaimSingleInstance(Instance, *this, engine::SecondCopy::RemovesObject)) return;
+    if (!gameObject().parent()) engine::DontDestroyOnLoad(&gameObject());
+}
+
+void RegistrationMngr::Start() {
+    rx::MessageBroker::Default()
+        .Receive<RXMsg>([this](const RXMsg& msg) {
+            if (msg.msgID() == MSG_ID::APPROVAL_GRANTED_TO_START_PLAYING) ApprovalGrantedForPlaying();
+            if (msg.msgID() != MSG_ID::REGSTRATN_SUCCESS) return;
+            const auto registered = msg.data().As<bool>();
+            if (!registered) return;
+            if (*registered) {
+                engine::Log::Info("User Registered");
+                WaitForApproval();
+            } else {
+                engine::Log::Info("User Can't Register");
+            }
+        })
+        .AddTo(*this);
+}
+
+void RegistrationMngr::Update() {
+    if (!engine::Input::GetKeyDown(engine::KeyCode::Tab)) return;
+    const bool name = Focused(nameInput), email = Focused(emailInput), age = Focused(ageInput);
+    if (name) Focus(emailInput);
+    if (email) Focus(ageInput);
+    if (age) Focus(nameInput);
+}
+
+void RegistrationMngr::FixedUpdate() {
+    if (!submitBtn) return;
+    const bool consent = GDRPScreenCtrl::Instance && GDRPScreenCtrl::Instance->isGDRPSelected;
+    submitBtn->interactable = FieldsValid() && !regBtnPressed && consent;
+}
+
+bool RegistrationMngr::FieldsValid() {
+    if (!emailInput || emailInput->text().empty()) return false;
+    const bool valid = ValidateEmailAddress(emailInput->text());
+    if (invalidTxt && invalidTxt->gameObject().activeSelf() == valid) invalidTxt->gameObject().SetActive(!valid);
+    if (!valid) return false;
+    return nameInput && !nameInput->text().empty() && ageInput && !ageInput->text().empty();
+}
+
+void RegistrationMngr::SetupGameMode() {
+    const std::string mode = io::Prefs::GetString("SelectedMode");
+    if (mode.empty() || mode == "GameMode")
+        ShowRegistrationView();
+    else if (mode == "ShowThreats")
+        ShowImageViewer();
+    SetActive(serverWaitingCanvas, false);
+}
+
+void RegistrationMngr::ShowRegistrationView() {
+    if (registrationCanvas && registrationCanvas->activeSelf()) return;
+    SetActive(registrationCanvas, true);
+    SetActive(registrationView, true);
+    SetActive(waitingApprovalView, false);
+}
+
+void RegistrationMngr::HideRegistrationView() {
+    SetActive(registrationCanvas, false);
+    SetActive(registrationView, false);
+    SetActive(waitingApprovalView, false);
+}
+
+void RegistrationMngr::ShowImageViewer() {
+    if (threatsViewCanvas && threatsViewCanvas->activeInHierarchy()) return;
+    SetActive(threatsViewMngrRef, true);
+    SetActive(threatsViewCanvas, true);
+}
+
+void RegistrationMngr::HideImageViewer() {
+    if (!threatsViewCanvas || !threatsViewCanvas->activeInHierarchy()) return;
+    SetActive(threatsViewCanvas, false);
+    SetActive(threatsViewMngrRef, false);
+}
+
+void RegistrationMngr::WaitForApproval() {
+    SetActive(registrationView, false);
+    SetActive(waitingApprovalView, true);
+}
+
+void RegistrationMngr::SubmitRegisterBtnClick() {
+    if (SFXManager::Instance) SFXManager::Instance->PlayOneShotSound(SFXManager::SoundTrack::RegistrationBtn, false);
+    user = std::make_shared<User>(nameInput ? nameInput->text() : "", emailInput ? emailInput->text() : "",
+                                  AgeOf(ageInput ? ageInput->text() : ""), nullptr);
+    regBtnPressed = true;
+    ApprovalGrantedForPlaying();
+}
+
+void RegistrationMngr::ApprovalGrantedForPlaying() {
+    SetActive(registrationView, false);
+    SetActive(waitingApprovalView, false);
+    SetActive(registrationCanvas, false);
+    StartPlaying();
+}
+
+void RegistrationMngr::StartPlaying() {
+    if (user) rx::MessageBroker::Default().Publish(RXMsg::Create(this, MSG_ID::SET_USER_STATS_ATSTART, user));
+}

@@ -1,0 +1,44 @@
+#pragma once
+// The mode choice and its registration form (name, e-mail, age), kept across scene loads. The form
+// hands the player's record to the question round; the other mode opens a picture viewer.
+#include <memory>
+
+#include "platform/engine/GameObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/Text.h"
+#include "quiz/User.h"
+
+class RegistrationMngr : public engine::Component {
+public:
+    static engine::Ref<RegistrationMngr> Instance;  // a second copy removes its whole object
+
+    // Scene data.
+    engine::Ref<engine::GameObject> registrationCanvas, registrationView, waitingApprovalView, serverWaitingCanvas;
+    engine::Ref<engine::GameObject> threatsViewCanvas, threatsViewMngrRef;
+    engine::Ref<ui::InputField> nameInput, emailInput, ageInput;
+    engine::Ref<ui::Text> invalidTxt;
+    engine::Ref<ui::Button> submitBtn;
+
+    bool regBtnPressed = false;
+    std::shared_ptr<User> user;
+
+    RegistrationMngr() = default;
+    RegistrationMngr(const RegistrationMngr&) = delete;
+
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void FixedUpdate() override;
+
+    void SetupGameMode();
+    void SubmitRegisterBtnClick();
+    void ShowRegistrationView();
+    void HideRegistrationView();
+    void ShowImageViewer();
+    void HideImageViewer();
+    void WaitForApproval();
+    void ApprovalGrantedForPlaying();
+    void StartPlaying();
+    bool FieldsValid();
+};

@@ -1,0 +1,174 @@
+#include "scenes/RegistrationScreens.h"
+
+#include "content/GDRPScreenCtrl.h"
+#include "platform/ui/GridLayoutGroup.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/Toggle.h"
+#include "room/ClientManager.h"
+#include "room/LobbyManager.h"
+#include "room/LoaderRotation.h"
+#include "room/SplashLoader.h"
+#include "scenes/Artwork.h"
+#include "scenes/SceneKit.h"
+
+namespace scenes {
+namespace {
+
+const media::Color kNight{0.07f, 0.11f, 0.24f, 1};
+const media::Color kWhite{1, 1, 1, 1};
+const media::Color kInk{0.12f, 0.14f, 0.2f, 1};
+const media::Color kGold{0.98f, 0.76f, 0.18f, 1};
+const media::Color kSky{0.27f, 0.52f, 0.93f, 1};
+const media::Color kRed{0.86f, 0.26f, 0.24f, 1};
+const media::Color kShade{0, 0, 0, 0.75f};
+
+engine::GameObject* Hidden(engine::GameObject* object) {
+    object->SetActive(false);
+    return object;
+}
+
+ui::InputField* Field(const std::string& name, engine::GameObject* parent, float y, const std::string& hint,
+                      ui::InputContentType type) {
+    auto* object = Box(name, parent, 90, y, 900, 120);
+    AddImage(*object, kWhite, Artwork::RoundedPanel());
+    auto* field = object->AddComponent<ui::InputField>();
+    field->contentType = type;
+    field->characterLimit = 40;
+    field->textComponent = AddLabel(*Box("Text", object, 36, 0, 830, 120), "", 44, kInk, ui::TextAnchor::MiddleLeft);
+    field->placeholder =
+        AddLabel(*Box("Placeholder", object, 36, 0, 830, 120), hint, 44, {0.5f, 0.5f, 0.55f, 1}, ui::TextAnchor::MiddleLeft);
+    return field;
+}
+
+// A message panel over everything, hidden until the lobby shows it.
+engine::GameObject* Popup(const std::string& name, engine::GameObject* canvas, const std::string& message) {
+    auto* popup = Hidden(Fill(name, canvas));
+    AddImage(*popup, kShade);
+    auto* box = Box("Box", popup, 90, 700, 900, 420);
+    AddImage(*box, kWhite, Artwork::RoundedPanel());
+    Label("Message", Box("Text", box, 40, 30, 820, 240), message, 44, kInk);
+    return popup;
+}
+
+template <class Fn>
+ui::Button* ButtonIn(engine::GameObject* parent, const std::string& name, float x, float y, float w, const std::string& caption,
+                     media::Color color, Fn onClick) {
+    auto* button = AddButton(*Box(name, parent, x, y, w, 120), color, caption, 44, kWhite);
+    button->onClick.Add(std::move(onClick));
+    return button;
+}
+
+}  // namespace
+
+RegistrationScreens BuildRegistrationScreens(engine::GameObject& canvas, LobbyManager& lobby, GDRPScreenCtrl& consent,
+                                             SplashLoader& splash, ClientManager& client) {
+    RegistrationScreens s;
+    engine::Ref<LobbyManager> lobbyRef(&lobby);
+    engine::Ref<ClientManager> clientRef(&client);
+
+    s.registrationCanvas = Hidden(Fill("RegistrationCanvas", &canvas));
+    AddImage(*s.registrationCanvas, kNight);
+    AddLabel(*Box("Title", s.registrationCanvas, 0, 160, 1080, 140), "Quillora", 96, kGold);
+
+    // The form appears once the room service is connected.
+    auto* createJoin = Hidden(Fill("CreateJoinRoom", s.registrationCanvas));
+    auto* form = Box("PlayerForm", createJoin, 0, 420, 1080, 760);
+    lobby.regInputFieldHolder = form;
+    lobby.playerNameInput = Field("Name", form, 0, "Your name", ui::InputContentType::Standard);
+    lobby.emailInput = Field("Email", form, 160, "E-mail", ui::InputContentType::EmailAddress);
+    lobby.divisionInput = Field("Division", form, 320, "Division", ui::InputContentType::Standard);
+    lobby.playerNameInput->onValueChanged.Add([lobbyRef](const std::string& value) {
+        if (lobbyRef) lobbyRef->SetPlayerName(value);
+    });
+    auto* invalid = Hidden(Box("InvalidEmail", form, 90, 285, 900, 40));
+    lobby.invalidTxt = AddLabel(*invalid, "Please enter a valid e-mail address", 30, kRed, ui::TextAnchor::MiddleLeft);
+
+    auto* gdpr = Box("Consent", createJoin, 90, 1200, 900, 100);
+    lobby.gdprHolder = gdpr;
+    auto* toggleObject = Box("Toggle", gdpr, 0, 10, 80, 80);
+    AddImage(*toggleObject, kWhite, Artwork::RoundedPanel());
+    auto* check = Hidden(Box("Check", toggleObject, 10, 10, 60, 60));
+    AddImage(*check, kSky, Artwork::Tick());
+    auto* toggle = toggleObject->AddComponent<ui::Toggle>();
+    engine::Ref<engine::GameObject> checkRef(check);
+    toggle->onValueChanged.Add([checkRef](bool on) {
+        if (checkRef) checkRef->SetActive(on);
+    });
+    AddLabel(*Box("Text", gdpr, 110, 0, 790, 100), "I accept the terms and the privacy policy", 34, kWhite,
+             ui::TextAnchor::MiddleLeft);
+    consent.consentToggle = toggle;
+
+    auto* submit = AddButton(*Box("Play", createJoin, 240, 1360, 600, 140), kGold, "Play", 56, kInk);
+    submit->interactable = false;
+    lobby.createRoomBtn = submit;
+    submit->onClick.Add([lobbyRef] {
+        if (lobbyRef) lobbyRef->CreateNewRoom();
+    });
+
+    auto* players = Hidden(Box("PlayersList", s.registrationCanvas, 0, 420, 1080, 1300));
+    lobby.playersListScreen = players;
+    AddLabel(*Box("Title", players, 0, 0, 1080, 100), "Players in the room", 52, kWhite);
+    auto* grid = Box("Grid", players, 90, 120, 900, 800);
+    auto* layout = grid->AddComponent<ui::GridLayoutGroup>();
+    layout->cellSize = {420, 100};
+    layout->spacing = {60, 20};
+    lobby.playerNamesGridObj = grid;
+    auto* nameBlock = Hidden(Box("NameBlock", players, 0, 0, 420, 100));
+    Label("Name", nameBlock, "", 44, kWhite);
+    lobby.nameBlockTemplate = nameBlock;
+    auto* start = Hidden(Box("Start", players, 240, 1000, 600, 140));
+    AddButton(*start, kGold, "Start game", 52, kInk)->onClick.Add([lobbyRef] {
+        if (lobbyRef) lobbyRef->StartGamePlay();
+    });
+    lobby.startGameBtn.emplace_back(start);
+    ButtonIn(players, "Leave", 340, 1160, 400, "Leave", kRed, [lobbyRef] {
+        if (lobbyRef) lobbyRef->LeaveRoomAndLobby_RedirectToRegistration();
+    });
+
+    lobby.createJoinRoomScreen = createJoin;
+    lobby.waitingForConnection = Popup("WaitingForConnection", &canvas, "Connecting...");
+    lobby.noInternetPanel = Popup("NoInternet", &canvas, "No internet connection");
+    lobby.dataMissingAlert = Popup("DataMissing", &canvas, "Questions are missing. Update the content first.");
+    lobby.errorRoomJoiningMsg = Popup("JoinFailed", &canvas, "Could not join a room. Please try again.");
+    lobby.warningForUsersFull = Popup("RoomFull", &canvas, "The room is full.");
+    lobby.roomConnectionLostPopup = Popup("ConnectionLost", &canvas, "The connection to the room was lost.");
+    auto* disconnected = Popup("Disconnected", &canvas, "Disconnected from the game server.");
+    ButtonIn(disconnected->FindChild("Box"), "Restart", 250, 280, 400, "Restart", kSky, [lobbyRef] {
+        if (lobbyRef) lobbyRef->RestartScene();
+    });
+    lobby.disconnectedPopup = disconnected;
+
+    auto* saved = Popup("SavedForm", &canvas, "Play again with your last details?");
+    ButtonIn(saved->FindChild("Box"), "Yes", 60, 280, 360, "Yes", kSky, [lobbyRef] {
+        if (lobbyRef) lobbyRef->UserRegistrationDataSelectionBtnClick(true);
+    });
+    ButtonIn(saved->FindChild("Box"), "No", 480, 280, 360, "New player", kInk, [lobbyRef] {
+        if (lobbyRef) lobbyRef->UserRegistrationDataSelectionBtnClick(false);
+    });
+    lobby.registrationDataFillPopup = saved;
+
+    s.askStartGame = Popup("AskStartGame", &canvas, "Start the game now or wait for more players?");
+    ButtonIn(s.askStartGame->FindChild("Box"), "Start", 60, 280, 360, "Start", kGold, [clientRef] {
+        if (clientRef) clientRef->WaitMoreOnContinue(false);
+    });
+    ButtonIn(s.askStartGame->FindChild("Box"), "Wait", 480, 280, 360, "Wait", kSky, [clientRef] {
+        if (clientRef) clientRef->WaitMoreOnContinue(true);
+    });
+    client.askStartGameGO = s.askStartGame;
+    client.registrationCanvasGO = s.registrationCanvas;
+
+    s.connectingCanvas = Popup("Connecting", &canvas, "Connecting to the server...");
+    auto* spinner = Centred("Spinner", s.connectingCanvas, 120, 120, 0, 300);
+    AddImage(*spinner, kGold, Artwork::Tick());
+    spinner->AddComponent<LoaderRotation>()->speed = 6;
+
+    s.splashCanvas = Hidden(Fill("SplashCanvas", &canvas));
+    AddImage(*s.splashCanvas, kNight);
+    AddLabel(*Box("Title", s.splashCanvas, 0, 800, 1080, 200), "Quillora", 120, kGold);
+    AddLabel(*Box("Subtitle", s.splashCanvas, 0, 1000, 1080, 100), "The quiz for everyone in the room", 44, kWhite);
+    splash.splashCanvas = s.splashCanvas;
+    splash.registrationCanvas = s.registrationCanvas;
+    return s;
+}
+
+}  // namespace scenes
