@@ -1,0 +1,87 @@
+// A prize won on the wheel: the mail to the player and the upload to the prize endpoint, against
+// local servers.
+#include <gtest/gtest.h>
+
+#include "platform/engine/GameObject.h"
+#include "platform/io/BuildSettings.h"
+#include "quiz/GameMngr.h"
+#include "quiz/QuizMngr.h"
+#include "services/SendEmailWithAttach.h"
+#include "tests/support/EngineFixture.h"
+#include "tests/support/LocalHttpServer.h"
+#include "tests/support/LocalServerWait.h"
+#include "tests/support/LocalSmtpServer.h"
+#include "tests/support/TempFolders.h"
+#include "tests/support/TestCertificate.h"
+
+namespace {
+
+constexpr const char* kSender = "quiz@example.test";
+constexpr const char* kPassword = "wheel-secret";
+
+class PrizeDelivery : public testsupport::EngineFixture {
+protected:
+    PrizeDelivery() : smtp(certificate, {kSender, kPassword}), password("QUIZ_MAIL_PASSWORD", kPassword) {
+        const std::string base = http.Url("/");
+        io::BuildSettings::Override("content.server", base.substr(0, base.size() - 1));
+        io::BuildSettings::Override("mail.host", "127.0.0.1");
+        io::BuildSettings::Override("mail.port", std::to_string(smtp.port()));
+        io::BuildSettings::Override("mail.caFile", certificate.pemFile().string());
+        io::BuildSettings::Override("mail.sender", kSender);
+        io::BuildSettings::Override("managerRewardEmail", "prizes@example.test");
+        auto* managers = engine::GameObject::Create("Managers");
+        auto* round = managers->AddComponent<QuizMngr>();
+        round->userDetailsRef->username = "Ada";
+        round->userDetailsRef->userEmail = "ada@example.test";
+        managers->AddComponent<SendEmailWithAttach>();
+        game = managers->AddComponent<GameMngr>();
+    }
+    ~PrizeDelivery() override {
+        loop.scenes().UnloadAll();
+        io::BuildSettings::Reset();
+    }
+
+    io::TempDataFolder data;
+    testsupport::TestCertificate certificate;
+    testsupport::LocalSmtpServer smtp;
+    testsupport::LocalHttpServer http;
+    io::ScopedEnv password;
+    GameMngr* game = nullptr;
+};
+
+TEST_F(PrizeDelivery, EachPrizeIsMailedAndUploadedOnce) {
+    http.Serve("/rewards/ReceiveReward.php", {200, "stored"});
+    game->ReceiveRewardWon("T-shirt");
+    game->ReceiveRewardWon("Mug");
+    ASSERT_TRUE(testsupport::StepUntil(loop, [&] { return http.RequestCount() == 2 && smtp.Messages().size() == 2; }));
+    const auto requests = http.Requests();
+    const char* names[] = {"fileName", "date", "receiveremail", "name", "email", "reward"};
+    for (const auto& request : requests) {
+        ASSERT_EQ(request.parts.size(), 6u);
+        for (size_t i = 0; i < 6; ++i) EXPECT_EQ(request.parts[i].name, names[i]);
+        EXPECT_EQ(request.parts[2].content, "prizes@example.test");
+        EXPECT_EQ(request.parts[3].content, "Ada");
+        EXPECT_EQ(request.parts[4].content, "ada@example.test");
+        EXPECT_EQ(request.parts[1].content.find('/'), std::string::npos);
+    }
+    EXPECT_EQ(requests[0].parts[5].content, "T-shirt");
+    EXPECT_EQ(requests[1].parts[5].content, "Mug");
+    const auto mails = smtp.Messages();
+    EXPECT_EQ(mails[0].mailFrom, kSender);
+    EXPECT_EQ(mails[0].recipients, std::vector<std::string>{"ada@example.test"});
+    EXPECT_NE(mails[0].data.find("Congratulation Ada, You won a "), std::string::npos);
+    ASSERT_TRUE(testsupport::StepUntil(loop, [&] { return log.Count("Form upload complete!") == 2; }));
+    EXPECT_FALSE(log.Contains(kPassword));
+}
+
+TEST_F(PrizeDelivery, FailedUploadAndDeadMailServerAreLoggedAndTheGameGoesOn) {
+    http.Serve("/rewards/ReceiveReward.php", {500, "Internal Server Error"});
+    smtp.Shut();
+    game->ReceiveRewardWon("Cap");
+    ASSERT_TRUE(testsupport::StepUntil(loop, [&] { return log.Contains("Form upload failed!"); }));
+    EXPECT_TRUE(log.Contains("HTTP/1.1 500"));
+    ASSERT_TRUE(testsupport::StepUntil(loop, [&] { return log.Count("Error: ") >= 1; }));
+    Frame();
+}
+
+}  // namespace
