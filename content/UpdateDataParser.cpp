@@ -14,7 +14,12 @@ engine::Ref<UpdateDataParser> UpdateDataParser::Instance;
 
 void UpdateDataParser::Awake() {
     if (!campaignsUpdateData) campaignsUpdateData = std::make_shared<CampaignsUpdateData>();
-    if (!engine::ClaimSingleInstance(Instance, *this, engine::SecondCopy::RemovesComponent)) return;
+    if (!engine::ClaimSingleInstance(Instance, *this, engine::SecondCopy::RemovesComponent)) {
+        // A reloaded scene brings a second copy: the kept loader checks the campaign file for it,
+        // so the new scene's question load starts.
+        Instance->StartCoroutine(Instance->CheckCampaignFile());
+        return;
+    }
     engine::DontDestroyOnLoad(&gameObject());
     StartCoroutine(CheckCampaignFile());
 }

@@ -77,7 +77,7 @@ void BuildProgress(GameScreens& s, engine::GameObject* parent) {
     for (int i = 0; i < 6; ++i) {
         auto* entry = Hidden(Box("Progress" + std::to_string(i), grid, 0, 0, 100, 150));
         AddImage(*Box("characterImg", entry, 0, 0, 100, 100), kWhite);
-        Label("questCounterTxt", Box("Counter", entry, 0, 110, 100, 40), "0", 36, kWhite);
+        AddLabel(*Box("questCounterTxt", entry, 0, 110, 100, 40), "0", 36, kWhite);
         s.progressEntries.push_back(entry);
     }
 }

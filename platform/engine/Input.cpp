@@ -6,8 +6,9 @@
 
 namespace engine {
 namespace {
+// The frame in which each key last went down; forgotten when a new main loop starts.
 std::array<int64_t, 4> pressedInFrame{-1, -1, -1, -1};
-}
+}  // namespace
 
 bool Input::GetKeyDown(KeyCode key) {
     return MainLoop::HasCurrent() && pressedInFrame[static_cast<size_t>(key)] == MainLoop::Current().time().frameCount;
@@ -16,5 +17,7 @@ bool Input::GetKeyDown(KeyCode key) {
 void Input::PressKey(KeyCode key) {
     if (MainLoop::HasCurrent()) pressedInFrame[static_cast<size_t>(key)] = MainLoop::Current().time().frameCount;
 }
+
+void Input::Reset() { pressedInFrame.fill(-1); }
 
 }  // namespace engine

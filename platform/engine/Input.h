@@ -12,6 +12,8 @@ public:
     static bool GetKeyDown(KeyCode key);
     // Called by the input layer (window or scripted input) when a key goes down.
     static void PressKey(KeyCode key);
+    // Forgets every press (a new main loop counts its frames from 0 again).
+    static void Reset();
 };
 
 }  // namespace engine

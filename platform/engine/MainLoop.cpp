@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Input.h"
 #include "platform/engine/Log.h"
 
 namespace engine {
@@ -14,6 +15,7 @@ MainLoop* current = nullptr;
 MainLoop::MainLoop() : scenes_(std::make_unique<SceneManager>()) {
     previous_ = current;
     current = this;
+    Input::Reset();
 }
 
 MainLoop::~MainLoop() {
