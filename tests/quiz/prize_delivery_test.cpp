@@ -2,6 +2,8 @@
 // local servers.
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "platform/engine/GameObject.h"
 #include "platform/io/BuildSettings.h"
 #include "quiz/GameMngr.h"
@@ -64,8 +66,9 @@ TEST_F(PrizeDelivery, EachPrizeIsMailedAndUploadedOnce) {
         EXPECT_EQ(request.parts[4].content, "ada@example.test");
         EXPECT_EQ(request.parts[1].content.find('/'), std::string::npos);
     }
-    EXPECT_EQ(requests[0].parts[5].content, "T-shirt");
-    EXPECT_EQ(requests[1].parts[5].content, "Mug");
+    // The two uploads run side by side, so they may arrive in either order.
+    const std::set<std::string> rewards{requests[0].parts[5].content, requests[1].parts[5].content};
+    EXPECT_EQ(rewards, (std::set<std::string>{"T-shirt", "Mug"}));
     const auto mails = smtp.Messages();
     EXPECT_EQ(mails[0].mailFrom, kSender);
     EXPECT_EQ(mails[0].recipients, std::vector<std::string>{"ada@example.test"});
