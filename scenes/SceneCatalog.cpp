@@ -2,6 +2,7 @@
 
 #include "platform/engine/GameObject.h"
 #include "room/ReloadMainScene.h"
+#include "scenes/ColourWheelScene.h"
 #include "scenes/MainGameScene.h"
 
 namespace scenes {
@@ -9,6 +10,7 @@ namespace scenes {
 void RegisterAll(engine::SceneManager& manager) {
     manager.Register(kBoot, [](engine::Scene&) { engine::GameObject::Create("Boot")->AddComponent<ReloadMainScene>(); });
     manager.Register(kMainGame, BuildMainGame);
+    manager.Register(kColourWheel, BuildColourWheel);
 }
 
 }  // namespace scenes

@@ -1,0 +1,115 @@
+#include "scenes/ColourWheelScene.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/media/AudioSource.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/EventSystem.h"
+#include "scenes/Artwork.h"
+#include "scenes/SceneKit.h"
+#include "wheelgame/Circle.h"
+#include "wheelgame/ColorManager.h"
+#include "wheelgame/GameManager.h"
+#include "wheelgame/SoundManager.h"
+#include "wheelgame/WheelLogic.h"
+#include "wheelgame/WheelRotator.h"
+
+namespace scenes {
+namespace {
+
+namespace wheel = Quenloft::Trundora;
+
+const media::Color kNight{0.07f, 0.11f, 0.24f, 1};
+const media::Color kWhite{1, 1, 1, 1};
+const media::Color kInk{0.12f, 0.14f, 0.2f, 1};
+const media::Color kGold{0.98f, 0.76f, 0.18f, 1};
+const media::Color kShadow{0, 0, 0, 0.35f};
+const std::vector<media::Color> kPalette = {
+    {0.91f, 0.26f, 0.24f, 1}, {0.2f, 0.7f, 0.35f, 1}, {0.24f, 0.47f, 0.93f, 1},
+    {0.98f, 0.8f, 0.2f, 1},   {0.6f, 0.32f, 0.8f, 1}, {0.97f, 0.55f, 0.16f, 1},
+};
+constexpr float kWheelSide = 1080 * 0.9f;  // resized from the canvas width when the wheel starts
+
+struct Managers {
+    wheel::GameManager* game;
+    wheel::WheelLogic* logic;
+    wheel::WheelRotator* rotator;
+};
+
+Managers AddManagers() {
+    auto* object = engine::GameObject::Create("Managers");
+    object->AddComponent<ui::EventSystem>();
+    object->AddComponent<wheel::ColorManager>()->colors = kPalette;
+    object->AddComponent<media::AudioSource>();
+    auto* sound = object->AddComponent<wheel::SoundManager>();
+    sound->soundTouch = std::make_shared<media::AudioClip>(media::AudioClip{"touch", 0.2f});
+    sound->soundSuccess = std::make_shared<media::AudioClip>(media::AudioClip{"success", 1.0f});
+    sound->soundFail = std::make_shared<media::AudioClip>(media::AudioClip{"fail", 1.0f});
+    auto* rotator = object->AddComponent<wheel::WheelRotator>();
+    rotator->turnDegreesPerSecond = 90;
+    return {object->AddComponent<wheel::GameManager>(), object->AddComponent<wheel::WheelLogic>(), rotator};
+}
+
+// A disc that only decorates: clicks pass through it to the tap area.
+ui::Image* Disc(engine::GameObject* object, media::Color color) {
+    auto* image = AddImage(*object, color, Artwork::Disc());
+    image->raycastTarget = false;
+    return image;
+}
+
+// The level container: the wheel with its border, slices, pointer and the moves still needed.
+void BuildLevel(engine::GameObject& canvas, Managers& m) {
+    auto* level = Centred("Level", &canvas, 1080, 1080);
+    m.game->wheelParent = level;
+    m.logic->borderShadow = Disc(Centred("BorderShadow", level, kWheelSide, kWheelSide, 0, 40), kShadow);
+    m.logic->border = Disc(Centred("Border", level, 1080 * 0.95f, 1080 * 0.95f), kWhite);
+    m.logic->partParent = Centred("Parts", level, kWheelSide, kWheelSide);
+
+    // A slice filled clockwise from the top: the slice turned least from upright covers the pointer.
+    auto* slice = Centred("CircleTemplate", level, kWheelSide, kWheelSide);
+    slice->SetActive(false);
+    auto* pie = Disc(slice, kWhite);
+    pie->fillMethod = ui::FillMethod::Radial360;
+    pie->fillOrigin = ui::FillOrigin::Top;
+    pie->fillClockwise = true;
+    slice->AddComponent<wheel::Circle>();
+    m.logic->circleTemplate = slice;
+
+    m.logic->triangle = Disc(Centred("Triangle", level, 80, 80, 0, -540), kWhite);
+    auto* centre = Centred("Centre", level, 240, 240);
+    Disc(centre, kNight);
+    m.game->levelCenterScreen = Label("Moves", centre, "", 96, kGold);
+}
+
+ui::Button* LevelButton(const std::string& name, engine::GameObject& canvas, float x, const std::string& caption) {
+    return AddButton(*Box(name, &canvas, x, 1700, 400, 140), kGold, caption, 52, kInk);
+}
+
+}  // namespace
+
+void BuildColourWheel(engine::Scene&) {
+    auto* canvas = engine::GameObject::Create("WheelCanvas");
+    canvas->AddComponent<ui::Canvas>();
+    AddImage(*canvas, kNight);
+    Managers m = AddManagers();
+
+    // Taps anywhere the level buttons are not go to the wheel.
+    auto* tapArea = Fill("TapArea", canvas);
+    AddImage(*tapArea, media::Color::clear);
+    const engine::Ref<wheel::WheelRotator> rotator(m.rotator);
+    tapArea->AddComponent<ui::Button>()->onClick.Add([rotator] {
+        if (rotator) rotator->InputPressed();
+    });
+
+    m.game->playerName =
+        AddLabel(*Box("PlayerName", canvas, 40, 40, 600, 90), "", 44, kWhite, ui::TextAnchor::MiddleLeft);
+    m.game->triesLabel = AddLabel(*Box("Tries", canvas, 640, 40, 400, 90), "", 44, kWhite, ui::TextAnchor::MiddleRight);
+    m.game->levelTopScreen = AddLabel(*Box("LevelTop", canvas, 0, 160, 1080, 120), "", 72, kGold);
+    BuildLevel(*canvas, m);
+    m.game->buttonPreviousLevel = LevelButton("PreviousLevel", *canvas, 60, "Previous");
+    m.game->buttonNextLevel = LevelButton("NextLevel", *canvas, 620, "Next");
+}
+
+}  // namespace scenes
