@@ -11,6 +11,7 @@
 #include "platform/engine/MainLoop.h"
 #include "platform/io/BuildSettings.h"
 #include "platform/io/DataFolder.h"
+#include "platform/net/NetworkRoomClient.h"
 #include "platform/net/Room.h"
 #include "platform/render/Backend.h"
 #include "platform/render/Display.h"
@@ -43,6 +44,9 @@ int main(int argc, char** argv) {
     std::signal(SIGINT, OnStopSignal);
     std::signal(SIGTERM, OnStopSignal);
 
+    // With a room server set, every device meets on quiz-server; otherwise the in-process service.
+    std::unique_ptr<net::RoomClient> roomClient = net::MakeRoomClientFor(io::BuildSettings::Get("room.server"));
+    if (roomClient) net::Room::SetClient(roomClient.get());
     engine::MainLoop loop;
     net::Room::PollEachFrame(loop);
     scenes::RegisterAll(loop.scenes());
@@ -80,5 +84,7 @@ int main(int argc, char** argv) {
         if (!screen || !screen->WriteScreenshot(*options.screenshot)) status = 1;
     }
     engine::Log::Info("quiz: stopped after ", loop.time().frameCount, " frames, ", loop.time().time, " s of game time");
+    loop.scenes().UnloadAll();  // the scene's room listeners go before the room client
+    net::Room::SetClient(nullptr);
     return status;
 }

@@ -118,6 +118,7 @@ void LobbyManager::CreateRoom() {
 
 void LobbyManager::OnCreatedRoom() {
     net::RoomClient& room = net::Room::Client();
+    engine::Log::Info("created room ", m_CreatedRoomName);
     room.SetCustomProperties({{"campaign", UpdateAPIManager::Instance ? UpdateAPIManager::Instance->campaignID : -1}});
     room.SetPropertiesListedInLobby({"campaign"});
     SetActive(playersListScreen, true);
@@ -187,6 +188,13 @@ void LobbyManager::UpdateListOfPlayers() {
     while (blocks.size() > players.size()) {
         engine::Destroy(blocks.back());
         blocks.pop_back();
+    }
+    if (changed) {
+        const net::Player* master = net::Room::Client().MasterClient();
+        std::string names;
+        for (const auto& p : players) names += (names.empty() ? "" : ",") + p.nickName.substr(0, p.nickName.find('_'));
+        engine::Log::Info("Players in room ", m_CreatedRoomName, ": ", names, " master ",
+                          master ? ShownName(master->nickName) : std::string("none"));
     }
     if (changed)
         if (auto* layout = grid->GetComponent<ui::GridLayoutGroup>())

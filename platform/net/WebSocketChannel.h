@@ -1,0 +1,108 @@
+#pragma once
+// One WebSocket connection, on either side: the opening handshake (accepting as a server or connecting as a
+// client), then one text message per frame both ways. Sent messages are queued and written in order; what arrives
+// reaches the owner's callbacks, which run only inside the io_context's run or poll, never inside a call of the
+// owner. A message over the size limit is refused on the way out and closes the connection on the way in.
+// Silence is watched: a quiet peer is pinged, a peer unheard for the silence limit is reported to the owner, and
+// one unheard for twice that is dropped.
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/steady_timer.hpp>
+#include <boost/beast/core/flat_buffer.hpp>
+#include <boost/beast/core/tcp_stream.hpp>
+#include <boost/beast/websocket/stream.hpp>
+#include <chrono>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/net/NetworkAddress.h"
+#include "platform/net/RoomMessageCodec.h"
+
+namespace net {
+
+struct WebSocketSettings {
+    size_t maxMessageBytes = kMaxRoomMessageBytes;
+    // Also the time limit of the opening and the closing handshake.
+    std::chrono::milliseconds silenceLimit{10000};
+};
+
+// How a connection ended, for the owner and its log.
+struct WebSocketEnd {
+    bool closedByPeer = false;  // the peer sent a close frame
+    std::string reason;         // "closed by the peer (1001 server stopping)", "link lost: End of file", ...
+};
+
+class WebSocketChannel : public std::enable_shared_from_this<WebSocketChannel> {
+public:
+    struct Callbacks {
+        std::function<void(std::string_view text)> message;
+        std::function<void()> silent;                    // nothing heard for the silence limit
+        std::function<void(const WebSocketEnd&)> ended;  // the last callback of an opened channel
+    };
+    // Raised once after Accept or Connect: an empty failure means the channel is open. A channel closed or
+    // aborted before it opened fails.
+    using Opened = std::function<void(const std::string& failure)>;
+
+    // A server's channel on an accepted socket, or a client's channel that is still to connect.
+    WebSocketChannel(boost::asio::ip::tcp::socket socket, const WebSocketSettings& settings);
+    WebSocketChannel(boost::asio::io_context& io, const WebSocketSettings& settings);
+    WebSocketChannel(const WebSocketChannel&) = delete;
+    WebSocketChannel& operator=(const WebSocketChannel&) = delete;
+
+    void SetCallbacks(Callbacks callbacks) { callbacks_ = std::move(callbacks); }
+    void Accept(Opened opened);
+    void Connect(const NetworkAddress& address, Opened opened);
+
+    // Queues a message, also before the channel is open; false (and logged) when it is over the size limit or
+    // the channel is closing.
+    bool Send(std::string text);
+    // Sends the close frame after the queued messages.
+    void Close(boost::beast::websocket::close_reason reason);
+    // Closes the socket at once, without a close frame, as when the device dies.
+    void Abort();
+    // No callback from now on.
+    void Detach();
+    // Nothing queued or being written.
+    bool Flushed() const { return outbox_.empty() && !writing_; }
+
+private:
+    using Clock = std::chrono::steady_clock;
+
+    void OnHandshake(const boost::beast::error_code& error, const char* step);
+    void Open();
+    void Fail(const std::string& failure);
+    void Read();
+    void OnRead(const boost::beast::error_code& error);
+    void WriteNext();
+    void OnWritten(const boost::beast::error_code& error);
+    void Watch();
+    void OnWatch();
+    void Heard() { lastHeard_ = Clock::now(); }
+    // Ends the channel once: the socket closes and `ended` is raised from the io_context.
+    void End(WebSocketEnd end);
+
+    WebSocketSettings settings_;
+    boost::beast::websocket::stream<boost::beast::tcp_stream> ws_;
+    boost::asio::ip::tcp::resolver resolver_;
+    boost::asio::steady_timer watchTimer_;
+    boost::beast::flat_buffer readBuffer_;
+    std::string host_;  // sent in the client's handshake
+    Callbacks callbacks_;
+    Opened opened_;
+    std::deque<std::string> outbox_;
+    size_t queuedBytes_ = 0;
+    bool open_ = false;
+    bool writing_ = false;
+    bool pinging_ = false;
+    bool closing_ = false;
+    bool ended_ = false;
+    bool reportedSilence_ = false;
+    boost::beast::websocket::close_reason closeReason_;
+    Clock::time_point lastHeard_;
+    Clock::time_point lastWatch_;
+};
+
+}  // namespace net

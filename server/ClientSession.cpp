@@ -1,0 +1,86 @@
+#include "server/ClientSession.h"
+
+#include "platform/engine/Log.h"
+#include "platform/net/RoomMessageCodec.h"
+
+namespace server {
+namespace websocket = boost::beast::websocket;
+
+ClientSession::ClientSession(int number, std::string peer, std::shared_ptr<net::WebSocketChannel> channel,
+                             net::RoomCore& core, std::function<void()> finished)
+    : number_(number),
+      peer_(std::move(peer)),
+      channel_(std::move(channel)),
+      core_(core),
+      finished_(std::move(finished)),
+      log_(number) {}
+
+ClientSession::~ClientSession() {
+    channel_->Detach();
+    LeaveCore();
+}
+
+void ClientSession::Start() {
+    channel_->SetCallbacks({
+        .message = [this](std::string_view text) { OnMessage(text); },
+        .silent = [this] { OnSilent(); },
+        .ended = [this](const net::WebSocketEnd& end) { OnEnded(end); },
+    });
+    channel_->Accept([this](const std::string& failure) { OnOpened(failure); });
+}
+
+void ClientSession::SayGoodbye() {
+    Goodbye(net::DisconnectCause::ClosedByServer, {websocket::close_code::going_away, "server stopping"});
+}
+
+void ClientSession::OnOpened(const std::string& failure) {
+    if (!failure.empty()) {
+        engine::Log::Info("connection ", number_, " from ", peer_, " closed: ", failure);
+        finished_();  // the last use of this session
+        return;
+    }
+    connection_ = core_.Open([this](const net::msg::ServerMessage& message) { Deliver(message); });
+    engine::Log::Info("connection ", number_, " from ", peer_, " opened");
+}
+
+void ClientSession::OnMessage(std::string_view text) {
+    if (!connection_) return;
+    std::string error;
+    if (std::optional<net::msg::ClientMessage> message = net::DecodeClientMessage(text, error))
+        core_.Receive(*connection_, *message);
+    else
+        engine::Log::Warning("connection ", number_, ": a malformed message was dropped: ", error);
+}
+
+void ClientSession::OnSilent() {
+    engine::Log::Info("connection ", number_, ": timed out, nothing heard from the client");
+    Goodbye(net::DisconnectCause::ServerTimeout, {websocket::close_code::policy_error, "server timeout"});
+    LeaveCore();
+}
+
+void ClientSession::OnEnded(const net::WebSocketEnd& end) {
+    engine::Log::Info("connection ", number_, " closed: ", end.reason);
+    LeaveCore();
+    finished_();  // the last use of this session
+}
+
+void ClientSession::Deliver(const net::msg::ServerMessage& message) {
+    if (leaving_) return;
+    log_.Delivered(message);
+    channel_->Send(net::EncodeRoomMessage(message));
+}
+
+void ClientSession::Goodbye(net::DisconnectCause cause, websocket::close_reason reason) {
+    if (connection_ && !leaving_) Deliver(net::msg::Disconnected{cause});
+    leaving_ = true;
+    channel_->Close(reason);
+}
+
+void ClientSession::LeaveCore() {
+    if (!connection_) return;
+    log_.Dropped();
+    leaving_ = true;
+    core_.Close(*std::exchange(connection_, std::nullopt));
+}
+
+}  // namespace server

@@ -1,0 +1,49 @@
+#pragma once
+// One client of quiz-server: its WebSocket channel and its connection to the room core. Messages from the client
+// are decoded and handed to the core (a malformed one is logged and dropped); what the core sends is encoded and
+// queued on the channel. A client unheard for the timeout gets a "server timeout" goodbye and leaves the core.
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/net/RoomCore.h"
+#include "platform/net/WebSocketChannel.h"
+#include "server/RoomEventLog.h"
+
+namespace server {
+
+class ClientSession {
+public:
+    // `finished` is raised once, from the io_context, when the channel is gone.
+    ClientSession(int number, std::string peer, std::shared_ptr<net::WebSocketChannel> channel, net::RoomCore& core,
+                  std::function<void()> finished);
+    ~ClientSession();
+    ClientSession(const ClientSession&) = delete;
+    ClientSession& operator=(const ClientSession&) = delete;
+
+    void Start();
+    // The server is stopping: the client gets a "closed by server" goodbye and the channel closes.
+    void SayGoodbye();
+    void Abort() { channel_->Abort(); }
+
+private:
+    void OnOpened(const std::string& failure);
+    void OnMessage(std::string_view text);
+    void OnSilent();
+    void OnEnded(const net::WebSocketEnd& end);
+    void Deliver(const net::msg::ServerMessage& message);
+    void Goodbye(net::DisconnectCause cause, boost::beast::websocket::close_reason reason);
+    void LeaveCore();
+
+    int number_;
+    std::string peer_;
+    std::shared_ptr<net::WebSocketChannel> channel_;
+    net::RoomCore& core_;
+    std::function<void()> finished_;
+    RoomEventLog log_;
+    std::optional<net::ConnectionId> connection_;  // while the core knows this client
+    bool leaving_ = false;                         // nothing more is sent but the goodbye
+};
+
+}  // namespace server

@@ -1,0 +1,60 @@
+#include "server/ServerOptions.h"
+
+#include <boost/asio/ip/address.hpp>
+#include <charconv>
+
+namespace server {
+namespace {
+
+template <class Number>
+bool ParseNumber(const std::string& text, Number& out) {
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return !text.empty() && error == std::errc() && end == text.data() + text.size();
+}
+
+}  // namespace
+
+std::optional<ServerOptions> ServerOptions::Parse(const std::vector<std::string>& args, std::string& error) {
+    ServerOptions options;
+    bool portGiven = false;
+    for (size_t i = 0; i < args.size(); i += 2) {
+        const std::string& name = args[i];
+        if (i + 1 == args.size()) {
+            error = name + " needs a value";
+            return std::nullopt;
+        }
+        const std::string& value = args[i + 1];
+        bool ok = true;
+        if (name == "--port") {
+            ok = ParseNumber(value, options.port);
+            portGiven = true;
+        } else if (name == "--bind") {
+            boost::system::error_code invalid;
+            boost::asio::ip::make_address(value, invalid);
+            ok = !invalid;
+            options.bind = value;
+        } else if (name == "--client-timeout") {
+            double seconds = 0;
+            ok = ParseNumber(value, seconds) && seconds > 0 && seconds <= 3600;
+            options.clientTimeout = std::chrono::milliseconds(static_cast<int64_t>(seconds * 1000));
+        } else if (name == "--max-connections") {
+            ok = ParseNumber(value, options.maxConnections) && options.maxConnections > 0;
+        } else if (name == "--max-message-bytes") {
+            ok = ParseNumber(value, options.maxMessageBytes) && options.maxMessageBytes >= 1024;
+        } else {
+            error = "unknown option " + name;
+            return std::nullopt;
+        }
+        if (!ok) {
+            error = "bad value '" + value + "' for " + name;
+            return std::nullopt;
+        }
+    }
+    if (!portGiven) {
+        error = "--port is required";
+        return std::nullopt;
+    }
+    return options;
+}
+
+}  // namespace server
