@@ -46,7 +46,8 @@ void ClientSession::OnOpened(const std::string& failure) {
 void ClientSession::OnMessage(std::string_view text) {
     if (!connection_) return;
     std::string error;
-    if (std::optional<net::msg::ClientMessage> message = net::DecodeClientMessage(text, error))
+    const size_t limit = channel_->Settings().maxMessageBytes;
+    if (std::optional<net::msg::ClientMessage> message = net::DecodeClientMessage(text, error, limit))
         core_.Receive(*connection_, *message);
     else
         engine::Log::Warning("connection ", number_, ": a malformed message was dropped: ", error);

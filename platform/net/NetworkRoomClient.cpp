@@ -33,7 +33,8 @@ void NetworkRoomClient::OpenLink() {
         inbox_.push_back(msg::Disconnected{DisconnectCause::FailedToConnect});
         return;
     }
-    channel_ = std::make_shared<WebSocketChannel>(*io_, WebSocketSettings{settings_.maxMessageBytes, settings_.timeout});
+    const WebSocketSettings limits{settings_.maxMessageBytes, settings_.timeout};
+    channel_ = std::make_shared<WebSocketChannel>(*io_, limits);
     channel_->SetCallbacks({
         .message = [this](std::string_view text) { Received(text); },
         .silent = [this] { Lost(DisconnectCause::ClientTimeout, "nothing heard from the server"); },

@@ -34,7 +34,7 @@ WebSocketChannel::WebSocketChannel(boost::asio::io_context& io, const WebSocketS
 
 void WebSocketChannel::Accept(Opened opened) {
     opened_ = std::move(opened);
-    ws_.set_option(websocket::stream_base::timeout{settings_.silenceLimit, websocket::stream_base::none(), false});
+    LimitHandshakes();
     ws_.async_accept([self = shared_from_this()](beast::error_code error) { self->OnHandshake(error, "handshake"); });
 }
 
@@ -44,18 +44,25 @@ void WebSocketChannel::Connect(const NetworkAddress& address, Opened opened) {
     resolver_.async_resolve(
         address.host, std::to_string(address.port),
         [self = shared_from_this()](beast::error_code error, const tcp::resolver::results_type& endpoints) {
-            if (self->ended_ || error) return self->OnHandshake(error, "name lookup");
-            beast::get_lowest_layer(self->ws_).expires_after(self->settings_.silenceLimit);
-            beast::get_lowest_layer(self->ws_).async_connect(endpoints, [self](beast::error_code error,
-                                                                               const tcp::endpoint&) {
-                if (self->ended_ || error) return self->OnHandshake(error, "connect");
-                beast::get_lowest_layer(self->ws_).expires_never();
-                self->ws_.set_option(
-                    websocket::stream_base::timeout{self->settings_.silenceLimit, websocket::stream_base::none(), false});
-                self->ws_.async_handshake(self->host_, "/",
-                                          [self](beast::error_code error) { self->OnHandshake(error, "handshake"); });
-            });
+            self->OnResolved(error, endpoints);
         });
+}
+
+void WebSocketChannel::OnResolved(const beast::error_code& error, const tcp::resolver::results_type& endpoints) {
+    if (ended_ || error) return OnHandshake(error, "name lookup");
+    beast::get_lowest_layer(ws_).expires_after(settings_.silenceLimit);
+    beast::get_lowest_layer(ws_).async_connect(
+        endpoints, [self = shared_from_this()](beast::error_code error, const tcp::endpoint&) {
+            if (self->ended_ || error) return self->OnHandshake(error, "connect");
+            beast::get_lowest_layer(self->ws_).expires_never();  // the WebSocket keeps its own time limits
+            self->LimitHandshakes();
+            self->ws_.async_handshake(self->host_, "/",
+                                      [self](beast::error_code error) { self->OnHandshake(error, "handshake"); });
+        });
+}
+
+void WebSocketChannel::LimitHandshakes() {
+    ws_.set_option(websocket::stream_base::timeout{settings_.silenceLimit, websocket::stream_base::none(), false});
 }
 
 void WebSocketChannel::OnHandshake(const beast::error_code& error, const char* step) {
@@ -186,7 +193,7 @@ void WebSocketChannel::OnWatch() {
     const bool silent = quiet >= settings_.silenceLimit;
     if (silent && !reportedSilence_ && callbacks_.silent) callbacks_.silent();
     reportedSilence_ = silent;
-    if (quiet >= settings_.silenceLimit / 2 && !pinging_ && !closing_) {
+    if (quiet >= settings_.silenceLimit / 2 && !pinging_ && !closing_ && !ended_) {
         pinging_ = true;
         ws_.async_ping({}, [self = shared_from_this()](beast::error_code) { self->pinging_ = false; });
     }

@@ -65,12 +65,16 @@ public:
     void Abort();
     // No callback from now on.
     void Detach();
+    const WebSocketSettings& Settings() const { return settings_; }
     // Nothing queued or being written.
     bool Flushed() const { return outbox_.empty() && !writing_; }
 
 private:
     using Clock = std::chrono::steady_clock;
 
+    void OnResolved(const boost::beast::error_code& error,
+                    const boost::asio::ip::tcp::resolver::results_type& endpoints);
+    void LimitHandshakes();  // the opening and closing handshakes get the silence limit; idle time is watched here
     void OnHandshake(const boost::beast::error_code& error, const char* step);
     void Open();
     void Fail(const std::string& failure);

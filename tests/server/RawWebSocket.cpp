@@ -41,8 +41,8 @@ void RawWebSocket::Send(std::string text) {
 }
 
 void RawWebSocket::SendPartOfAFrameAndVanish() {
-    // FIN and text opcode; masked, 16-bit length 1000; the mask; 10 of the 1000 payload bytes.
-    const unsigned char start[] = {0x81, 0xFE, 0x03, 0xE8, 1, 2, 3, 4, 'a', 'b', 'c', 'd', 'e', 'f', 'g', 'h', 'i', 'j'};
+    // FIN and text opcode; masked, 16-bit length 1000; the mask; 8 of the 1000 payload bytes.
+    const unsigned char start[] = {0x81, 0xFE, 0x03, 0xE8, 1, 2, 3, 4, 'a', 'b', 'c', 'd', 'e', 'f', 'g', 'h'};
     beast::error_code ignored;
     boost::asio::write(beast::get_lowest_layer(ws_).socket(), boost::asio::buffer(start), ignored);
     beast::get_lowest_layer(ws_).socket().close(ignored);

@@ -36,7 +36,8 @@ public:
         std::optional<int> exitCode;
         std::string errors;
     };
-    static Outcome Run(const std::vector<std::string>& args, std::chrono::milliseconds limit = std::chrono::seconds(10));
+    static Outcome Run(const std::vector<std::string>& args,
+                       std::chrono::milliseconds limit = std::chrono::seconds(10));
 
 private:
     struct NotStarted {};
