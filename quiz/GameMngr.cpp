@@ -4,6 +4,7 @@
 #include "platform/engine/MainLoop.h"
 #include "platform/engine/SingleInstance.h"
 #include "platform/engine/Time.h"
+#include "platform/net/MasterCheck.h"
 #include "platform/net/Room.h"
 #include "platform/net/RoomClient.h"
 #include "platform/rx/MessageBroker.h"
@@ -41,11 +42,7 @@ void GameMngr::Awake() {
     photonView->RegisterRpc<std::string>("GameOver", [this](const std::string&) { GameOver(); });
     // Only the master sends the final score update.
     photonView->RegisterRpc("GameOverScoreUpdate", net::RpcShape::None(), [this](const net::RpcCall& call) {
-        const net::Player* master = net::Room::Client().MasterClient();
-        if (master && master->joinNumber == call.senderJoinNumber)
-            StartCoroutine(GameOverScoreUpdateRoutine());
-        else
-            engine::Log::Warning("GameOverScoreUpdate ignored: not sent by the room's master");
+        if (net::SentByMaster(call, "GameOverScoreUpdate")) StartCoroutine(GameOverScoreUpdateRoutine());
     });
 }
 

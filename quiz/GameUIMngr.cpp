@@ -5,6 +5,7 @@
 
 #include "platform/engine/Input.h"
 #include "platform/engine/Log.h"
+#include "platform/ui/Focus.h"
 #include "platform/engine/SingleInstance.h"
 #include "platform/engine/Time.h"
 #include "platform/rx/Observable.h"
@@ -24,10 +25,6 @@ namespace {
 constexpr engine::Vec2 kBlockLowered{0, -147};
 constexpr engine::Vec2 kBlockRaised{0, 219};
 const media::Color kWhite{1, 1, 1, 1};
-
-void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
-    if (object) object->SetActive(active);
-}
 
 void ShowSlot(ui::Text* slot, const std::string& text, const media::Color& color) {
     if (!slot) return;
@@ -55,7 +52,7 @@ void GameUIMngr::Start() {
             .AddTo(*this);
     }
     if (mapAnimator) mapAnimator->SetEnabled(false);
-    SetActive(pinT, false);
+    ui::SetActive(pinT, false);
     if (curLvlNumberTxt) curLvlNumberTxt->text = "0/" + std::to_string(pinsForOpenedCheckPoinysGOArr.size());
 }
 
@@ -104,9 +101,9 @@ void GameUIMngr::SetUserName(const std::string& uName) {
     if (userNameInPrismayScreenText) userNameInPrismayScreenText->text = uName;
 }
 
-void GameUIMngr::ShowHideGameRules(bool activate) { SetActive(gameRulesTutoriaGO, activate); }
+void GameUIMngr::ShowHideGameRules(bool activate) { ui::SetActive(gameRulesTutoriaGO, activate); }
 
-void GameUIMngr::ActivateFadeWhitePatch(bool activate) { SetActive(fadeWhitePatchGO, activate); }
+void GameUIMngr::ActivateFadeWhitePatch(bool activate) { ui::SetActive(fadeWhitePatchGO, activate); }
 
 void GameUIMngr::ShowAddedScoreText(const std::string& oldScore, const std::string& newScore) {
     engine::Log::Info("Score ", oldScore, " -> ", newScore);
@@ -114,20 +111,20 @@ void GameUIMngr::ShowAddedScoreText(const std::string& oldScore, const std::stri
 }
 
 void GameUIMngr::HideInGameItems() {
-    SetActive(newGOBtn, false);
-    if (GameMngr::Instance && GameMngr::Instance->isGameOverForThisUser) SetActive(quitBtnGo, true);
-    SetActive(finalScoreTxtGO, false);
-    SetActive(leaderboardTxtGO, true);
+    ui::SetActive(newGOBtn, false);
+    if (GameMngr::Instance && GameMngr::Instance->isGameOverForThisUser) ui::SetActive(quitBtnGo, true);
+    ui::SetActive(finalScoreTxtGO, false);
+    ui::SetActive(leaderboardTxtGO, true);
 }
 
 void GameUIMngr::ShowInGameItems() {
-    SetActive(newGOBtn, true);
+    ui::SetActive(newGOBtn, true);
     if (GameMngr::Instance && GameMngr::Instance->isGameOverForThisUser) {
-        SetActive(shareBtnGo, true);
-        SetActive(quitBtnGo, true);
+        ui::SetActive(shareBtnGo, true);
+        ui::SetActive(quitBtnGo, true);
     }
-    SetActive(finalScoreTxtGO, true);
-    SetActive(leaderboardTxtGO, false);
+    ui::SetActive(finalScoreTxtGO, true);
+    ui::SetActive(leaderboardTxtGO, false);
 }
 
 void GameUIMngr::StopPlayingSounds() {
@@ -137,14 +134,14 @@ void GameUIMngr::StopPlayingSounds() {
 engine::Routine GameUIMngr::ShowSessionEndPanel(std::vector<PlayerPosData>) {
     engine::Log::Info("ShowSessionEndPanel 000");
     if (QuestionTimer::Instance) QuestionTimer::Instance->StopQuestionTimerNow();
-    SetActive(questionsScreenGO, false);
+    ui::SetActive(questionsScreenGO, false);
     co_await engine::WaitForSeconds(0.5);
     if (audioSource) audioSource->PlayOneShot(gameWinSound);
     ActivateFadeWhitePatch(false);
     co_await engine::WaitForSeconds(1.5);
-    SetActive(endSessionUIGO, true);
-    SetActive(starSheetGO, true);
-    if (GameMngr::Instance && GameMngr::Instance->isGameOverForThisUser) SetActive(gameQuitBtnGO, true);
+    ui::SetActive(endSessionUIGO, true);
+    ui::SetActive(starSheetGO, true);
+    if (GameMngr::Instance && GameMngr::Instance->isGameOverForThisUser) ui::SetActive(gameQuitBtnGO, true);
 
     std::vector<PlayerPosData> rows = ScoreCtrl::Instance ? ScoreCtrl::Instance->GetPlayerPosData(10)
                                                           : std::vector<PlayerPosData>{};
@@ -179,7 +176,7 @@ engine::Routine GameUIMngr::ShowSessionEndPanel(std::vector<PlayerPosData>) {
     }
     co_await engine::WaitForSeconds(1);
     engine::Log::Info("ShowSessionEndPanel 111");
-    SetActive(starSheetGO, false);
+    ui::SetActive(starSheetGO, false);
 }
 
 void GameUIMngr::MoveBotBlock(bool raised) {

@@ -3,6 +3,7 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/SingleInstance.h"
 #include "platform/io/Json.h"
+#include "platform/net/MasterCheck.h"
 #include "platform/net/Room.h"
 #include "platform/net/RoomClient.h"
 #include "platform/rx/MessageBroker.h"
@@ -17,33 +18,21 @@
 
 engine::Ref<ClientManager> ClientManager::Instance;
 
-namespace {
-
-// Calls that only the master may send are obeyed only from the current master.
-bool FromMaster(const net::RpcCall& call, const char* what) {
-    const net::Player* master = net::Room::Client().MasterClient();
-    if (master && master->joinNumber == call.senderJoinNumber) return true;
-    engine::Log::Warning(what, " ignored: not sent by the room's master");
-    return false;
-}
-
-}  // namespace
-
 void ClientManager::Awake() {
     if (!engine::ClaimSingleInstance(Instance, *this, engine::SecondCopy::RemovesComponent)) return;
     auto* view = GetComponent<net::RoomView>();
     if (!view) return;
     view->RegisterRpc("LoadGameData", net::RpcShape::None(), [this](const net::RpcCall& call) {
-        if (FromMaster(call, "LoadGameData")) StartCoroutine(EnableMainGameUI());
+        if (net::SentByMaster(call, "LoadGameData")) StartCoroutine(EnableMainGameUI());
     });
     view->RegisterRpc("ReceiveListOfFirst", net::RpcShape::Texts(1), [this](const net::RpcCall& call) {
-        if (FromMaster(call, "ReceiveListOfFirst")) ReceiveListOfFirst(call.Text(0));
+        if (net::SentByMaster(call, "ReceiveListOfFirst")) ReceiveListOfFirst(call.Text(0));
     });
     view->RegisterRpc("StartTimerAtNewJoinedUser", net::RpcShape::Integers(1), [this](const net::RpcCall& call) {
-        if (FromMaster(call, "StartTimerAtNewJoinedUser")) StartTimerOnClient(call.Integer(0));
+        if (net::SentByMaster(call, "StartTimerAtNewJoinedUser")) StartTimerOnClient(call.Integer(0));
     });
     view->RegisterRpc("ReceiveRoomName", net::RpcShape::Texts(2), [](const net::RpcCall& call) {
-        if (!FromMaster(call, "ReceiveRoomName")) return;
+        if (!net::SentByMaster(call, "ReceiveRoomName")) return;
         if (call.Text(1) == net::Room::Client().NickName() && LobbyManager::Instance)
             LobbyManager::Instance->CreatedRoomName(call.Text(0));
     });

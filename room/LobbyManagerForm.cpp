@@ -4,6 +4,7 @@
 #include "content/UpdateDataParser.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/Log.h"
+#include "platform/ui/Focus.h"
 #include "platform/engine/SingleInstance.h"
 #include "platform/io/Json.h"
 #include "platform/io/Prefs.h"
@@ -28,16 +29,6 @@ namespace {
 constexpr const char* kSavedForm = "SavedRegFillData";
 constexpr const char* kInitialData = "isInitialData";
 
-void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
-    if (object) object->SetActive(active);
-}
-
-bool Focused(const engine::Ref<ui::InputField>& field) { return field && field->isFocused(); }
-
-void Focus(const engine::Ref<ui::InputField>& field) {
-    if (field && ui::EventSystem::Instance) ui::EventSystem::Instance->SetSelectedGameObject(&field->gameObject());
-}
-
 }  // namespace
 
 void LobbyManager::Awake() {
@@ -58,7 +49,7 @@ void LobbyManager::Update() {
     const bool gameStarted = ClientManager::Instance && ClientManager::Instance->m_IsGameStarted;
     if (connectedOnce && !room.IsConnected() && gameStarted && !m_ShowedIfDisconnected) {
         m_ShowedIfDisconnected = true;
-        SetActive(disconnectedPopup, true);
+        ui::SetActive(disconnectedPopup, true);
         if (room.InRoom()) room.LeaveRoom(true);
     }
 }
@@ -66,11 +57,7 @@ void LobbyManager::Update() {
 void LobbyManager::FixedUpdate() { EnableSubmitButton(); }
 
 void LobbyManager::TabNavBtn() {
-    // Each test reads the focus as the frame began, so one press moves one step.
-    const bool name = Focused(playerNameInput), email = Focused(emailInput), division = Focused(divisionInput);
-    if (name) Focus(emailInput);
-    if (email) Focus(divisionInput);
-    if (division) Focus(playerNameInput);
+    ui::FocusNext(playerNameInput, emailInput, divisionInput);
 }
 
 std::string LobbyManager::CreatedRoomNameForVoiceService() const {
@@ -93,21 +80,21 @@ engine::Routine LobbyManager::ConnectToMasterIfNotConnected() {
 }
 
 void LobbyManager::CreateConnection() {
-    SetActive(waitingForConnection, true);
+    ui::SetActive(waitingForConnection, true);
     if (!net::Room::Client().IsConnected()) net::Room::Client().Connect("quillora", gameVersion);
 }
 
 void LobbyManager::OnConnectedToMaster() {
-    SetActive(waitingForConnection, false);
-    SetActive(createJoinRoomScreen, true);
+    ui::SetActive(waitingForConnection, false);
+    ui::SetActive(createJoinRoomScreen, true);
     net::RoomClient& room = net::Room::Client();
     if (room.InLobby()) room.LeaveLobby();
     room.JoinLobby();
 }
 
 void LobbyManager::OnDisconnected(net::DisconnectCause cause) {
-    SetActive(waitingForConnection, false);
-    SetActive(disconnectedPopup, true);
+    ui::SetActive(waitingForConnection, false);
+    ui::SetActive(disconnectedPopup, true);
     engine::Log::Warning("Disconnected from the room service: ", net::ToString(cause));
     m_ShowedIfDisconnected = true;
     net::Room::Client().LeaveRoom(true);
@@ -130,7 +117,7 @@ bool LobbyManager::HasAllInputFields() {
 void LobbyManager::CreateNewRoom() {
     if (UpdateDataParser::Instance && UpdateDataParser::Instance->needToCheckAPIData) {
         engine::Log::Info("Playable Data missing Alert!");
-        SetActive(dataMissingAlert, true);
+        ui::SetActive(dataMissingAlert, true);
         StartCoroutine(HideDataMissingAlertLater());
         return;
     }
@@ -149,7 +136,7 @@ void LobbyManager::CreateNewRoom() {
 
 engine::Routine LobbyManager::HideDataMissingAlertLater() {
     co_await engine::WaitForSeconds(2);
-    SetActive(dataMissingAlert, false);
+    ui::SetActive(dataMissingAlert, false);
 }
 
 void LobbyManager::SubmitPlayerData() {
@@ -182,7 +169,7 @@ void LobbyManager::CheckIfCanLoadUserRegData() {
     ShowHideRegFillDataPopup(offer);
 }
 
-void LobbyManager::ShowHideRegFillDataPopup(bool activeStatus) { SetActive(registrationDataFillPopup, activeStatus); }
+void LobbyManager::ShowHideRegFillDataPopup(bool activeStatus) { ui::SetActive(registrationDataFillPopup, activeStatus); }
 
 void LobbyManager::UserRegistrationDataSelectionBtnClick(bool isExistingUser) {
     ShowHideRegFillDataPopup(false);

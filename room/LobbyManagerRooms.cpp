@@ -6,6 +6,7 @@
 #include "content/ContentSelection.h"
 #include "content/UpdateAPIManager.h"
 #include "platform/engine/Log.h"
+#include "platform/ui/Focus.h"
 #include "platform/engine/MainLoop.h"
 #include "platform/net/Room.h"
 #include "platform/net/RoomClient.h"
@@ -17,10 +18,6 @@
 #include "room/ServerManager.h"
 
 namespace {
-
-void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
-    if (object) object->SetActive(active);
-}
 
 std::string Trimmed(const std::string& text) {
     const size_t from = text.find_first_not_of(" \t\r\n");
@@ -121,52 +118,52 @@ void LobbyManager::OnCreatedRoom() {
     engine::Log::Info("created room ", m_CreatedRoomName);
     room.SetCustomProperties({{"campaign", UpdateAPIManager::Instance ? UpdateAPIManager::Instance->campaignID : -1}});
     room.SetPropertiesListedInLobby({"campaign"});
-    SetActive(playersListScreen, true);
-    SetActive(apiUpdateBtn, false);
+    ui::SetActive(playersListScreen, true);
+    ui::SetActive(apiUpdateBtn, false);
     m_IsHostClient = true;
-    SetActive(regInputFieldHolder, false);
-    SetActive(gdprHolder, false);
+    ui::SetActive(regInputFieldHolder, false);
+    ui::SetActive(gdprHolder, false);
     if (createRoomBtn) createRoomBtn->gameObject().SetActive(false);
     if (ClientManager::Instance) ClientManager::Instance->StartTimerOnClient(ClientManager::Instance->playersWaitTimeInRoom);
 }
 
 void LobbyManager::OnJoinedRoom() {
-    SetActive(playersListScreen, true);
+    ui::SetActive(playersListScreen, true);
     UpdateListOfPlayers();
     if (ClientManager::Instance) ClientManager::Instance->AskMasterClientTimerStatus();
-    SetActive(regInputFieldHolder, false);
-    SetActive(gdprHolder, false);
+    ui::SetActive(regInputFieldHolder, false);
+    ui::SetActive(gdprHolder, false);
     if (createRoomBtn) createRoomBtn->gameObject().SetActive(false);
-    SetActive(apiUpdateBtn, false);
+    ui::SetActive(apiUpdateBtn, false);
     if (ClientManager::Instance) ClientManager::Instance->AskMasterClientToGiveRoomName();
 }
 
 engine::Routine LobbyManager::ShowJoiningRoomFailed() {
     HideOtherMsgs();
-    SetActive(errorRoomJoiningMsg, true);
+    ui::SetActive(errorRoomJoiningMsg, true);
     co_await engine::WaitForSeconds(2);
-    SetActive(errorRoomJoiningMsg, false);
+    ui::SetActive(errorRoomJoiningMsg, false);
     ShowRegistrationView();
     if (createRoomBtn) createRoomBtn->interactable = true;
 }
 
 void LobbyManager::HideOtherMsgs() {
-    SetActive(warningForUsersFull, false);
-    SetActive(errorRoomJoiningMsg, false);
+    ui::SetActive(warningForUsersFull, false);
+    ui::SetActive(errorRoomJoiningMsg, false);
 }
 
 void LobbyManager::ShowRegistrationView() {
     regBtnPressed = false;
-    SetActive(playersListScreen, false);
-    SetActive(regInputFieldHolder, true);
-    SetActive(gdprHolder, true);
+    ui::SetActive(playersListScreen, false);
+    ui::SetActive(regInputFieldHolder, true);
+    ui::SetActive(gdprHolder, true);
     if (createRoomBtn) createRoomBtn->gameObject().SetActive(true);
-    SetActive(apiUpdateBtn, true);
+    ui::SetActive(apiUpdateBtn, true);
 }
 
 void LobbyManager::CheckForMasterClient() {
     const bool master = net::Room::Client().IsMasterClient();
-    for (auto& button : startGameBtn) SetActive(button, master);
+    for (auto& button : startGameBtn) ui::SetActive(button, master);
     UpdateListOfPlayers();
 }
 
@@ -250,7 +247,7 @@ void LobbyManager::LeaveRoomAndLobby_RedirectToRegistration() {
     if (!room.InRoom() && !room.InLobby()) ShowRegistrationView();
 }
 
-void LobbyManager::ShowRoomConnectionLostPopup() { SetActive(roomConnectionLostPopup, true); }
+void LobbyManager::ShowRoomConnectionLostPopup() { ui::SetActive(roomConnectionLostPopup, true); }
 
 void LobbyManager::RestartScene() {
     if (!quitOnce) return;

@@ -5,6 +5,7 @@
 #include "content/GDRPScreenCtrl.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/Log.h"
+#include "platform/ui/Focus.h"
 #include "platform/engine/SingleInstance.h"
 #include "platform/io/Prefs.h"
 #include "platform/rx/MessageBroker.h"
@@ -16,16 +17,6 @@
 engine::Ref<RegistrationMngr> RegistrationMngr::Instance;
 
 namespace {
-
-void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
-    if (object) object->SetActive(active);
-}
-
-bool Focused(const engine::Ref<ui::InputField>& field) { return field && field->isFocused(); }
-
-void Focus(const engine::Ref<ui::InputField>& field) {
-    if (field && ui::EventSystem::Instance) ui::EventSystem::Instance->SetSelectedGameObject(&field->gameObject());
-}
 
 // A whole number, or 0 when the text is not one.
 int AgeOf(const std::string& text) {
@@ -60,10 +51,7 @@ void RegistrationMngr::Start() {
 
 void RegistrationMngr::Update() {
     if (!engine::Input::GetKeyDown(engine::KeyCode::Tab)) return;
-    const bool name = Focused(nameInput), email = Focused(emailInput), age = Focused(ageInput);
-    if (name) Focus(emailInput);
-    if (email) Focus(ageInput);
-    if (age) Focus(nameInput);
+    ui::FocusNext(nameInput, emailInput, ageInput);
 }
 
 void RegistrationMngr::FixedUpdate() {
@@ -86,37 +74,37 @@ void RegistrationMngr::SetupGameMode() {
         ShowRegistrationView();
     else if (mode == "ShowThreats")
         ShowImageViewer();
-    SetActive(serverWaitingCanvas, false);
+    ui::SetActive(serverWaitingCanvas, false);
 }
 
 void RegistrationMngr::ShowRegistrationView() {
     if (registrationCanvas && registrationCanvas->activeSelf()) return;
-    SetActive(registrationCanvas, true);
-    SetActive(registrationView, true);
-    SetActive(waitingApprovalView, false);
+    ui::SetActive(registrationCanvas, true);
+    ui::SetActive(registrationView, true);
+    ui::SetActive(waitingApprovalView, false);
 }
 
 void RegistrationMngr::HideRegistrationView() {
-    SetActive(registrationCanvas, false);
-    SetActive(registrationView, false);
-    SetActive(waitingApprovalView, false);
+    ui::SetActive(registrationCanvas, false);
+    ui::SetActive(registrationView, false);
+    ui::SetActive(waitingApprovalView, false);
 }
 
 void RegistrationMngr::ShowImageViewer() {
     if (threatsViewCanvas && threatsViewCanvas->activeInHierarchy()) return;
-    SetActive(threatsViewMngrRef, true);
-    SetActive(threatsViewCanvas, true);
+    ui::SetActive(threatsViewMngrRef, true);
+    ui::SetActive(threatsViewCanvas, true);
 }
 
 void RegistrationMngr::HideImageViewer() {
     if (!threatsViewCanvas || !threatsViewCanvas->activeInHierarchy()) return;
-    SetActive(threatsViewCanvas, false);
-    SetActive(threatsViewMngrRef, false);
+    ui::SetActive(threatsViewCanvas, false);
+    ui::SetActive(threatsViewMngrRef, false);
 }
 
 void RegistrationMngr::WaitForApproval() {
-    SetActive(registrationView, false);
-    SetActive(waitingApprovalView, true);
+    ui::SetActive(registrationView, false);
+    ui::SetActive(waitingApprovalView, true);
 }
 
 void RegistrationMngr::SubmitRegisterBtnClick() {
@@ -128,9 +116,9 @@ void RegistrationMngr::SubmitRegisterBtnClick() {
 }
 
 void RegistrationMngr::ApprovalGrantedForPlaying() {
-    SetActive(registrationView, false);
-    SetActive(waitingApprovalView, false);
-    SetActive(registrationCanvas, false);
+    ui::SetActive(registrationView, false);
+    ui::SetActive(waitingApprovalView, false);
+    ui::SetActive(registrationCanvas, false);
     StartPlaying();
 }
 

@@ -6,16 +6,14 @@
 #include "quiz/FortuneWheelManager.h"
 #include "quiz/Registration.h"
 #include "scenes/Artwork.h"
+#include "scenes/Palette.h"
 #include "scenes/SceneKit.h"
 
 namespace scenes {
 namespace {
 
-const media::Color kNight{0.07f, 0.11f, 0.24f, 1};
-const media::Color kWhite{1, 1, 1, 1};
-const media::Color kInk{0.12f, 0.14f, 0.2f, 1};
-const media::Color kGold{0.98f, 0.76f, 0.18f, 1};
-const media::Color kSky{0.27f, 0.52f, 0.93f, 1};
+using namespace palette;
+
 const char* kSegments[12] = {"+50", "-20", "+10", "T-shirt", "+30", "-10", "Mug", "+20", "+100", "-30", "Cap", "+40"};
 
 engine::GameObject* Field(const std::string& name, engine::GameObject* parent, float y, const std::string& hint,

@@ -8,6 +8,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
 #include "scenes/Artwork.h"
+#include "scenes/Palette.h"
 #include "scenes/SceneKit.h"
 #include "wheelgame/Circle.h"
 #include "wheelgame/ColorManager.h"
@@ -19,12 +20,10 @@
 namespace scenes {
 namespace {
 
+using namespace palette;
+
 namespace wheel = Quenloft::Trundora;
 
-const media::Color kNight{0.07f, 0.11f, 0.24f, 1};
-const media::Color kWhite{1, 1, 1, 1};
-const media::Color kInk{0.12f, 0.14f, 0.2f, 1};
-const media::Color kGold{0.98f, 0.76f, 0.18f, 1};
 const media::Color kShadow{0, 0, 0, 0.35f};
 const std::vector<media::Color> kPalette = {
     {0.91f, 0.26f, 0.24f, 1}, {0.2f, 0.7f, 0.35f, 1}, {0.24f, 0.47f, 0.93f, 1},

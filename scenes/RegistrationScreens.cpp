@@ -9,18 +9,14 @@
 #include "room/LoaderRotation.h"
 #include "room/SplashLoader.h"
 #include "scenes/Artwork.h"
+#include "scenes/Palette.h"
 #include "scenes/SceneKit.h"
 
 namespace scenes {
 namespace {
 
-const media::Color kNight{0.07f, 0.11f, 0.24f, 1};
-const media::Color kWhite{1, 1, 1, 1};
-const media::Color kInk{0.12f, 0.14f, 0.2f, 1};
-const media::Color kGold{0.98f, 0.76f, 0.18f, 1};
-const media::Color kSky{0.27f, 0.52f, 0.93f, 1};
-const media::Color kRed{0.86f, 0.26f, 0.24f, 1};
-const media::Color kShade{0, 0, 0, 0.75f};
+using namespace palette;
+
 
 engine::GameObject* Hidden(engine::GameObject* object) {
     object->SetActive(false);
