@@ -10,6 +10,13 @@ Component::~Component() {
     if (!tornDown_ && awoken_) RunDestroy();
 }
 
+std::vector<Component*> Component::ComponentsOfObject() const {
+    std::vector<Component*> all;
+    if (!gameObject_) return all;
+    for (const auto& c : gameObject_->components()) all.push_back(c.get());
+    return all;
+}
+
 void Component::SetEnabled(bool enabled) {
     if (enabled == enabled_) return;
     enabled_ = enabled;

@@ -39,7 +39,12 @@ public:
     bool isActiveAndEnabled() const;
     bool IsDestroyed() const { return destroyed_; }
 
-    template <class T> T* GetComponent() const;
+    // The first live component of type T on this component's object.
+    template <class T> T* GetComponent() const {
+        for (Component* c : ComponentsOfObject())
+            if (auto* t = dynamic_cast<T*>(c); t && !c->IsDestroyed()) return t;
+        return nullptr;
+    }
 
     // Routines: started synchronously up to the first wait; stopped when this component is
     // disabled or destroyed.
@@ -62,6 +67,7 @@ public:
 
 private:
     friend class GameObject;
+    std::vector<Component*> ComponentsOfObject() const;
     friend class MainLoop;
     friend void Destroy(Component*, float);
 

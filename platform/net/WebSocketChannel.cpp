@@ -34,6 +34,7 @@ WebSocketChannel::WebSocketChannel(boost::asio::io_context& io, const WebSocketS
 
 void WebSocketChannel::Accept(Opened opened) {
     opened_ = std::move(opened);
+    SendSmallMessagesAtOnce();
     LimitHandshakes();
     ws_.async_accept([self = shared_from_this()](beast::error_code error) { self->OnHandshake(error, "handshake"); });
 }
@@ -55,10 +56,17 @@ void WebSocketChannel::OnResolved(const beast::error_code& error, const tcp::res
         endpoints, [self = shared_from_this()](beast::error_code error, const tcp::endpoint&) {
             if (self->ended_ || error) return self->OnHandshake(error, "connect");
             beast::get_lowest_layer(self->ws_).expires_never();  // the WebSocket keeps its own time limits
+            self->SendSmallMessagesAtOnce();
             self->LimitHandshakes();
             self->ws_.async_handshake(self->host_, "/",
                                       [self](beast::error_code error) { self->OnHandshake(error, "handshake"); });
         });
+}
+
+void WebSocketChannel::SendSmallMessagesAtOnce() {
+    // Remote calls are small and must leave when sent, not wait for the peer's delayed acknowledgement.
+    beast::error_code ignored;
+    beast::get_lowest_layer(ws_).socket().set_option(tcp::no_delay(true), ignored);
 }
 
 void WebSocketChannel::LimitHandshakes() {

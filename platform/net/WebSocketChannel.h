@@ -74,6 +74,7 @@ private:
 
     void OnResolved(const boost::beast::error_code& error,
                     const boost::asio::ip::tcp::resolver::results_type& endpoints);
+    void SendSmallMessagesAtOnce();
     void LimitHandshakes();  // the opening and closing handshakes get the silence limit; idle time is watched here
     void OnHandshake(const boost::beast::error_code& error, const char* step);
     void Open();
