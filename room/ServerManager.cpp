@@ -12,6 +12,8 @@
 #include "room/FirstQuestionsList.h"
 #include "room/LobbyManager.h"
 #include "quiz/Timer.h"
+#include "quiz/GameMngr.h"
+#include "platform/engine/Time.h"
 #include "platform/io/BuildSettings.h"
 #include "platform/io/Json.h"
 #include "platform/net/Room.h"
@@ -152,6 +154,36 @@ void ServerManager::ReceiveUserProgressDataFromClient(const std::string& text, i
     else
         AllUsersDataList.push_back(received);
     rx::MessageBroker::Default().Publish(RXMsg::Create(this, MSG_ID::RECEIVE_USER_PROGRESS_DATA_FROM_CLIENT));
+    SweepStaleUsers();
+}
+
+void ServerManager::FixedUpdate() { SweepStaleUsers(); }
+
+void ServerManager::SweepStaleUsers() {
+    net::RoomClient& room = net::Room::Client();
+    if (engine::Time::time() <= nextIterationTime || !room.InRoom()) return;
+    const auto& players = room.Players();
+    const auto snapshot = AllUsersDataList;
+    for (const auto& record : snapshot) {
+        const bool present = std::any_of(players.begin(), players.end(),
+                                         [&](const net::Player& p) { return p.nickName == record->userInternalName; });
+        if (present) continue;
+        const auto first = std::find_if(AllUsersDataList.begin(), AllUsersDataList.end(),
+                                        [&](const auto& u) { return u->userInternalName == record->userInternalName; });
+        if (first != AllUsersDataList.end() && !(*first)->isGameOver) {
+            engine::Log::Info("Removing the record of ", record->userInternalName, ", who left the room");
+            AllUsersDataList.erase(first);
+        }
+    }
+    nextIterationTime = engine::Time::time() + delay;
+}
+
+void ServerManager::OnApplicationQuit() {
+    // Only the current master passes the room on, and only while another player remains.
+    net::RoomClient& room = net::Room::Client();
+    if ((GameMngr::Instance && GameMngr::Instance->IsGameOver()) || !room.IsMasterClient()) return;
+    if (const auto next = room.NextPlayer()) room.SetMasterClient(next->joinNumber);
+    room.Flush();
 }
 
 void ServerManager::PostReportData() {

@@ -27,6 +27,8 @@ public:
 
     void Awake() override;
     void Start() override;
+    void FixedUpdate() override;
+    void OnApplicationQuit() override;
 
     // Draws a question order and sends it to every device; waits until the categories are known.
     engine::Routine StartGame();
@@ -39,6 +41,8 @@ public:
     void PostReportData();
 
 private:
+    // Removes the records of players who left the room before their game was over (when due).
+    void SweepStaleUsers();
     engine::Routine ReadQuestionFile();
     engine::Routine ReadCategories();
     void ReceiveMainGameLoadFromClient(int senderJoinNumber);
@@ -47,5 +51,7 @@ private:
     std::vector<int> firstTenQuestionsToAsk;
     int maxNumberOfQuestinosToAsk = 10;
     bool categoriesRead_ = false;
+    float delay = 10;                 // seconds between two sweeps
+    float nextIterationTime = 20;     // physics time from which the next sweep is due
     std::mt19937 random_{std::random_device{}()};
 };
