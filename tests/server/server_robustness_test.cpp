@@ -1,6 +1,7 @@
 // quiz-server under misbehaving clients: malformed text, an oversize message, half a frame, silence, a flood of
 // connects that never speak. Each time the server drops what it must, logs it, and goes on serving the others.
 #include <boost/asio/ip/tcp.hpp>
+#include <initializer_list>
 
 #include "tests/server/RawWebSocket.h"
 #include "tests/server/RemoteRoomFixture.h"
@@ -27,16 +28,22 @@ protected:
         return raw;
     }
     // A raw client in the room of `member`: the join number it got, from what `member` saw.
-    int JoinRaw(RawWebSocket& raw, RemoteDevice& member) {
+    // The raw client enters the room; returns its join number once every member has seen it enter (and drops
+    // those lines), so nothing of the entry is left to arrive later.
+    int JoinRaw(RawWebSocket& raw, std::initializer_list<RemoteDevice*> members) {
         raw.Send(kHello);
         raw.Send(kJoinAsRaw);
-        const Lines seen = TakeWhenSeen(member, 1);
-        const std::string prefix = "entered ";
-        if (seen.size() != 1 || !seen[0].starts_with(prefix) || !seen[0].ends_with(" Raw")) {
-            ADD_FAILURE() << "unexpected " << ::testing::PrintToString(seen);
-            return 0;
+        int joinNumber = 0;
+        for (RemoteDevice* member : members) {
+            const Lines seen = TakeWhenSeen(*member, 1);
+            const std::string prefix = "entered ";
+            if (seen.size() != 1 || !seen[0].starts_with(prefix) || !seen[0].ends_with(" Raw")) {
+                ADD_FAILURE() << "unexpected " << ::testing::PrintToString(seen);
+                return 0;
+            }
+            joinNumber = std::stoi(seen[0].substr(prefix.size()));
         }
-        return std::stoi(seen[0].substr(prefix.size()));
+        return joinNumber;
     }
 
     std::deque<RawWebSocket> raws;
@@ -87,8 +94,7 @@ TEST_F(MisbehavingClients, AMemberThatBreaksItsLinkLeavesAndTheOthersCarryOn) {
         SCOPED_TRACE(c.how);
         RawWebSocket& raw = AddRaw();
         raw.StartReading();
-        const int joinNumber = JoinRaw(raw, ann);
-        bea.Take();
+        const int joinNumber = JoinRaw(raw, {&ann, &bea});
         c.act(raw);
         const Lines left{"left " + std::to_string(joinNumber)};
         for (RemoteDevice* d : {&ann, &bea}) EXPECT_EQ(TakeWhenSeen(*d, 1), left);
@@ -112,8 +118,7 @@ TEST_F(SilentClients, AMemberThatStopsAnsweringIsTimedOutAndToldWhy) {
     RemoteDevice& bea = InRoom("Bea");
     ann.Take();
     RawWebSocket& raw = AddRaw();  // reads nothing, so it answers no ping
-    const int joinNumber = JoinRaw(raw, ann);
-    bea.Take();
+    const int joinNumber = JoinRaw(raw, {&ann, &bea});
     for (RemoteDevice* d : {&ann, &bea}) EXPECT_EQ(TakeWhenSeen(*d, 1), Lines{"left " + std::to_string(joinNumber)});
     EXPECT_EQ(server.LogCount("timed out"), 1);
     raw.StartReading();
