@@ -1,5 +1,7 @@
 #include "content/UpdateDataParser.h"
 
+#include <climits>
+
 #include "content/ContentSelection.h"
 #include "content/UpdateAPIManager.h"
 #include "platform/engine/GameObject.h"
@@ -44,6 +46,7 @@ void UpdateDataParser::ReadDataFromDownloadedCampaignData() {
     auto document = std::make_shared<CampaignsUpdateData>();
     if (const auto result = io::FromJson(*text, *document)) {
         campaignsUpdateData = document;
+        UpdateCampaignNames();
         CheckCampaignPrefs();
     } else {
         engine::Log::Error("Stored campaigns copy unreadable: ", result.error);
@@ -64,4 +67,36 @@ void UpdateDataParser::CheckCampaignPrefs() {
     if (content::SelectedLanguage().empty() && !campaigns.front().translations.empty())
         io::Prefs::SetString(content::kSelectedLanguagePrefs,
                              campaigns.front().translations.front().language.value_or(""));
+}
+
+void UpdateDataParser::UpdateCampaignNames() {
+    campaignNames.clear();
+    if (!campaignsUpdateData) return;
+    for (const auto& c : campaignsUpdateData->campaigns) campaignNames.push_back(c.name.value_or(""));
+}
+
+int UpdateDataParser::CreateCampaignNamesFile() {
+    auto* manager = UpdateAPIManager::Instance.get();
+    if (!manager || !campaignsUpdateData || campaignsUpdateData->campaigns.empty()) return -1;
+    nlohmann::ordered_json namesToIds = nlohmann::ordered_json::object();
+    for (const auto& c : campaignsUpdateData->campaigns)
+        if (c.name) namesToIds[*c.name] = c.id;
+    io::Files::WriteAll(manager->campaignNamesFilePath, io::DumpJson(namesToIds, false));
+    return 1;
+}
+
+int UpdateDataParser::GetCampaignIDByName(const std::string& campaignName) {
+    auto* manager = UpdateAPIManager::Instance.get();
+    if (!manager || manager->campaignNamesFilePath.empty()) return -1;
+    if (!io::Files::Exists(manager->campaignNamesFilePath)) {
+        constexpr int kDefaultCampaignId = 6;  // of the default campaign "Glimwold"
+        return CreateCampaignNamesFile() == -1 ? kDefaultCampaignId : -1;
+    }
+    const auto text = io::Files::ReadAll(manager->campaignNamesFilePath);
+    const auto namesToIds = text ? io::ParseJson(*text) : std::nullopt;
+    if (!namesToIds || !namesToIds->is_object()) return -1;
+    const auto id = namesToIds->find(campaignName);
+    if (id == namesToIds->end() || !id->is_number_integer()) return -1;
+    const auto value = id->get<long long>();
+    return value < INT_MIN || value > INT_MAX ? -1 : static_cast<int>(value);
 }

@@ -2,6 +2,8 @@
 // The campaign loader: holds the campaigns document for the whole game and, at start, loads the
 // stored campaigns copy or lets the questions fall back on their built-in sets.
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "content/CampaignsUpdateData.h"
 #include "platform/engine/Component.h"
@@ -13,6 +15,7 @@ public:
     static engine::Ref<UpdateDataParser> Instance;  // a second copy removes only itself
 
     bool needToCheckAPIData = false;
+    std::vector<std::string> campaignNames;  // the held document's campaign names, refreshed at every load
 
     // The held document: the stored copy after a load; none before.
     const std::shared_ptr<CampaignsUpdateData>& campaignsUpdateDataObj() const { return campaignsUpdateData; }
@@ -23,6 +26,15 @@ public:
     engine::Routine CheckCampaignFile();
     void ReadDataFromDownloadedCampaignData();
     void CheckCampaignPrefs();
+    void UpdateCampaignNames();
+
+    // Writes the campaign-names file, {"name":id,...} in document order: 1, or -1 when the held document has no
+    // campaign (or no content manager gives the file's place).
+    int CreateCampaignNamesFile();
+    // The campaign's number from the campaign-names file; -1 for a name it lacks or a file it cannot read. Without
+    // the file it writes one and answers -1 (the next call reads it), or 6, the default campaign's number, when
+    // there is no campaign to write.
+    int GetCampaignIDByName(const std::string& campaignName);
 
 private:
     std::shared_ptr<CampaignsUpdateData> campaignsUpdateData;

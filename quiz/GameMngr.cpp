@@ -39,7 +39,8 @@ void GameMngr::Awake() {
     if (!photonView) photonView = GetComponent<net::RoomView>();
     if (!photonView) return;
     photonView->RegisterRpc("StartBonusGameForAllUsers", [this] { StartBonusGameForAllUsers(); });
-    photonView->RegisterRpc<std::string>("GameOver", [this](const std::string&) { GameOver(); });
+    photonView->RegisterRpc("GameOver", net::RpcShape::Texts(1),
+                            [this](const net::RpcCall& call) { GameOver(call.senderJoinNumber); });
     // Only the master sends the final score update.
     photonView->RegisterRpc("GameOverScoreUpdate", net::RpcShape::None(), [this](const net::RpcCall& call) {
         if (net::SentByMaster(call, "GameOverScoreUpdate")) StartCoroutine(GameOverScoreUpdateRoutine());
@@ -174,7 +175,12 @@ void GameMngr::SendGameOverToUsers() {
     if (photonView) photonView->RPC("GameOver", net::RpcTarget::All, std::string());
 }
 
-void GameMngr::GameOver() {
+void GameMngr::GameOver(int senderJoinNumber) {
+    // A player's game-over counts once, however often its device sends it.
+    if (!gameOverSenders_.insert(senderJoinNumber).second) {
+        engine::Log::Warning("Repeated game-over of player ", senderJoinNumber, " ignored");
+        return;
+    }
     ++m_TotalUsersSubmittedFinalScore;
     if (isBonusGameFinished) StartCoroutine(GameOverRoutine());
 }

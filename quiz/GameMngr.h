@@ -3,6 +3,7 @@
 // answer aftermath, the overall game timer, the bonus wheel, the count of game-overs, the master's
 // report trigger, and leaving the room.
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -66,12 +67,13 @@ private:
     engine::Routine GameOverScoreUpdateRoutine();
     void StartBonusGame();
     void StartBonusGameForAllUsers();
-    void GameOver();
+    void GameOver(int senderJoinNumber);
     void SendGameOverToUsers();
     Reward PrepareRewardObjectInfo(const std::string& reward) const;
     std::string GetReceiverEmail() const;
     engine::Routine UploadWinnerDataToServer(Reward reward);
 
     bool isGameOver = false;
+    std::set<int> gameOverSenders_;          // join numbers whose game-over was counted
     std::unique_ptr<net::HttpClient> http_;  // the prize uploads
 };

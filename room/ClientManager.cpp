@@ -9,6 +9,7 @@
 #include "platform/rx/MessageBroker.h"
 #include "quiz/GameMngr.h"
 #include "quiz/Globals.h"
+#include "quiz/QuizLoader.h"
 #include "quiz/RXMsg.h"
 #include "quiz/Timer.h"
 #include "quiz/User.h"
@@ -103,6 +104,15 @@ void ClientManager::ReceiveListOfFirst(const std::string& jsonData) {
     if (const auto result = io::FromJson(jsonData, order, options); !result) {
         engine::Log::Warning("Question order dropped: ", result.error);
         return;
+    }
+    // Positions index this device's own question list; one outside it cannot be shown.
+    if (QuizLoader::Instance) {
+        const auto count = static_cast<int>(QuizLoader::Instance->quiz.questionList.size());
+        std::erase_if(order.questionIds, [&](int position) {
+            if (position >= 0 && position < count) return false;
+            engine::Log::Warning("Question position ", position, " of the order dropped: the list holds ", count);
+            return true;
+        });
     }
     if (GameMngr::Instance) GameMngr::Instance->SetFirstTenQuestionsToAsk(order.questionIds);
 }

@@ -189,5 +189,5 @@ void ServerManager::OnApplicationQuit() {
 void ServerManager::PostReportData() {
     auto* report = engine::GameObject::Create("PostReportData")->AddComponent<PostDataCtrl>();
     report->CreateUserReports();
-    report->POST(io::BuildSettings::Get("content.server") + "/api/v1/session_result");
+    report->POST(sendLinkReport());
 }

@@ -9,6 +9,7 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Routine.h"
+#include "platform/io/BuildSettings.h"
 #include "platform/net/RoomView.h"
 #include "quiz/Quiz.h"
 #include "quiz/User.h"
@@ -39,6 +40,8 @@ public:
     void ReceiveUserProgressDataFromClient(const std::string& text, int senderJoinNumber);
     // Creates the report object and has it build and post the session report.
     void PostReportData();
+    // The content server's session report endpoint (its base address is a build setting).
+    static std::string sendLinkReport() { return io::BuildSettings::Get("content.server") + "/api/v1/session_result"; }
 
 private:
     // Removes the records of players who left the room before their game was over (when due).

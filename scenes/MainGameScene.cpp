@@ -26,12 +26,15 @@
 #include "platform/io/BuildSettings.h"
 #include "room/LobbyManager.h"
 #include "room/RegistrationMngr.h"
+#include "room/SaveStatsOffline.h"
 #include "room/SplashLoader.h"
 #include "scenes/RegistrationScreens.h"
 #include "scenes/Artwork.h"
 #include "scenes/GameScreens.h"
+#include "scenes/PendingUserControls.h"
 #include "scenes/SceneKit.h"
 #include "services/InternalAdsCtrl.h"
+#include "services/PostOfflineDataCtrl.h"
 #include "services/SendEmailWithAttach.h"
 
 namespace scenes {
@@ -56,6 +59,7 @@ void BuildMainGame(engine::Scene&) {
     managers->AddComponent<ui::EventSystem>();
     managers->AddComponent<InternalAdsCtrl>();
     managers->AddComponent<SendEmailWithAttach>();
+    managers->AddComponent<PostOfflineDataCtrl>();
     managers->AddComponent<ScoreCtrl>();
     managers->AddComponent<PlayerAnswersOngoingStatistics>();
     auto* content = managers->AddComponent<UpdateAPIManager>();
@@ -107,6 +111,7 @@ void BuildMainGame(engine::Scene&) {
     screens.quizCanvases->SetActive(false);
     const RegistrationScreens entry = BuildRegistrationScreens(*canvasObject, *lobby, *consent, *splash, *client);
     check->autoUpdateCanvas = entry.connectingCanvas;
+    BuildPendingUserControls(*entry.registrationCanvas, *managers->AddComponent<SaveStatsOffline>());
     // The mode and registration component outlives scene loads, so it sits on a root of its own.
     engine::GameObject::Create("Registration")->AddComponent<RegistrationMngr>();
 }

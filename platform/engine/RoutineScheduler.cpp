@@ -5,6 +5,7 @@
 namespace engine {
 
 RoutineScheduler::~RoutineScheduler() {
+    inbox_->Close();
     for (auto& state : routines_)
         if (state->frame) {
             state->frame.destroy();
@@ -77,6 +78,8 @@ void RoutineScheduler::Pass(Eligible eligible) {
 }
 
 void RoutineScheduler::ResumeFramePass() {
+    for (Routine& routine : inbox_->TakeAll())
+        if (auto state = Adopt(nullptr, std::move(routine))) Begin(*state);
     const int64_t frame = time_.frameCount;
     Pass([&](RoutineState& s) {
         if (s.suspendedFrame >= frame) return false;

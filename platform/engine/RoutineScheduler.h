@@ -1,10 +1,12 @@
 #pragma once
-// Keeps every started routine and resumes each one in the pass of the main loop that its wait names.
+// Keeps every started routine and resumes each one in the pass of the main loop that its wait names. Routines from
+// other threads arrive through its inbox and start at the beginning of the next frame pass.
 #include <cstdint>
 #include <memory>
 #include <vector>
 
 #include "platform/engine/Routine.h"
+#include "platform/engine/RoutineInbox.h"
 
 namespace engine {
 
@@ -30,7 +32,7 @@ struct RoutineState {
 
 class RoutineScheduler {
 public:
-    explicit RoutineScheduler(const TimeState& time) : time_(time) {}
+    explicit RoutineScheduler(const TimeState& time) : time_(time), inbox_(std::make_shared<RoutineInbox>()) {}
     ~RoutineScheduler();
     RoutineScheduler(const RoutineScheduler&) = delete;
     RoutineScheduler& operator=(const RoutineScheduler&) = delete;
@@ -47,6 +49,9 @@ public:
     void RecordSuspension(RoutineState& state, Wait wait);
     size_t LiveCount() const { return routines_.size(); }
 
+    // Where any thread queues routines for this loop; keep the pointer, not the scheduler.
+    const std::shared_ptr<RoutineInbox>& inbox() const { return inbox_; }
+
 private:
     template <class Eligible> void Pass(Eligible eligible);
     void Resume(RoutineState& state);
@@ -56,6 +61,7 @@ private:
     const TimeState& time_;
     std::vector<std::shared_ptr<RoutineState>> routines_;
     uint64_t pass_ = 0;
+    std::shared_ptr<RoutineInbox> inbox_;
 };
 
 }  // namespace engine

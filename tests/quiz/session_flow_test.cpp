@@ -215,15 +215,35 @@ TEST_F(SessionFlow, MasterReportsOnceWhenEveryListedPlayerHasFinished) {
     Advance(0.2);
     EXPECT_TRUE(Game().isReportSent);
     EXPECT_TRUE(Game().IsGameOver());
-    EXPECT_FALSE(log.Contains("Session report: not posted"));
+    EXPECT_FALSE(log.Contains("Inside CreateUserReport"));
     Advance(1);
-    EXPECT_EQ(log.Count("Session report: not posted"), 1);
+    EXPECT_EQ(log.Count("Inside CreateUserReport"), 1);
     EXPECT_GE(Round().gameEndTime, Round().gameStartTime);
 
-    Receive("GameOver", EmptyText(), 2);  // after the session closed: counted only
+    Receive("GameOver", EmptyText(), 3);  // after the session closed: counted only
     Advance(5);
     EXPECT_EQ(Game().m_TotalUsersSubmittedFinalScore, 3);
-    EXPECT_EQ(log.Count("Session report: not posted"), 1);
+    EXPECT_EQ(log.Count("Inside CreateUserReport"), 1);
+}
+
+TEST_F(SessionFlow, RepeatedGameOverOfOnePlayerCountsOnce) {
+    ASSERT_NO_FATAL_FAILURE(StartSession());
+    AddProgress("Other", 30);
+    AddProgress("Third", 20);
+    for (auto& record : Server().AllUsersDataList) record->isGameOver = true;  // kept by the sweep
+    Order({});
+    Advance(8.2);
+    Game().EndBonusGame();
+    Receive("GameOver", EmptyText(), 2);
+    Receive("GameOver", EmptyText(), 2);
+    EXPECT_EQ(Game().m_TotalUsersSubmittedFinalScore, 2);
+    EXPECT_TRUE(log.Contains("Repeated game-over of player 2 ignored"));
+    Advance(5);
+    EXPECT_FALSE(Game().isReportSent) << "the report left before the third player finished";
+
+    Receive("GameOver", EmptyText(), 3);
+    Advance(3);
+    EXPECT_TRUE(Game().isReportSent);
 }
 
 TEST_F(SessionFlow, FinalScoreUpdateFromTheMasterRebuildsThePanelTwoSecondsLater) {

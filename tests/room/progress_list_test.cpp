@@ -4,39 +4,14 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/io/Json.h"
-#include "platform/net/EmbeddedRoomClient.h"
-#include "platform/net/Room.h"
-#include "platform/net/RoomClient.h"
-#include "platform/net/RoomCore.h"
 #include "room/ServerManager.h"
-#include "tests/support/EngineFixture.h"
+#include "tests/support/RoomDevicesFixture.h"
 
 namespace {
 
-class ProgressList : public testsupport::EngineFixture {
+class ProgressList : public testsupport::RoomDevicesFixture {
 protected:
-    ProgressList() : me(core), other(core) {
-        core.UseDeterministicUserIds();
-        net::Room::SetClient(&me);
-        loop.onInput.Add([this] {
-            me.Poll();
-            other.Poll();
-        });
-        me.SetNickName("Ada_1");
-        other.SetNickName("Bea_2");
-        me.Connect("quiz", "1");
-        other.Connect("quiz", "1");
-        Advance(0.1);
-        me.CreateRoom("Room_1");
-        Advance(0.1);
-        other.JoinRoom("Room_1");
-        Advance(0.1);
-        server = engine::GameObject::Create("Server")->AddComponent<ServerManager>();
-    }
-    ~ProgressList() override {
-        loop.scenes().UnloadAll();
-        net::Room::SetClient(nullptr);
-    }
+    ProgressList() { server = engine::GameObject::Create("Server")->AddComponent<ServerManager>(); }
     void Receive(const std::string& nick, int score, bool over, int sender) {
         User user;
         user.username = nick.substr(0, 3);
@@ -46,8 +21,6 @@ protected:
         server->ReceiveUserProgressDataFromClient(io::ToJson(user, true), sender);
     }
 
-    net::RoomCore core;
-    net::EmbeddedRoomClient me, other;
     ServerManager* server = nullptr;
 };
 
@@ -87,6 +60,15 @@ TEST_F(ProgressList, TheMasterPassesTheRoomToTheNextPlayerWhenQuitting) {
     Frame();
     other.Poll();
     EXPECT_TRUE(other.IsMasterClient());
+}
+
+TEST_F(ProgressList, APlayerWhoIsNotTheMasterLeavesTheRoleWhereItIsWhenQuitting) {
+    MakeOtherMaster();
+    loop.Quit();
+    Frame();
+    Advance(0.1);
+    EXPECT_TRUE(other.IsMasterClient());
+    EXPECT_FALSE(log.Contains("who is not the master, refused"));
 }
 
 }  // namespace

@@ -176,7 +176,7 @@ TEST_F(WholeQuiz, PlaysTwelveQuestionsToTheEndOfSessionPanel) {
     EXPECT_EQ(names->GetChild(0)->GetComponent<ui::Text>()->text, "Tester");
     EXPECT_EQ(scores->GetChild(0)->GetComponent<ui::Text>()->text, std::to_string(finalScore));
     EXPECT_FALSE(scores->GetChild(1)->activeSelf());
-    EXPECT_TRUE(log.Contains("Session report"));
+    EXPECT_TRUE(log.Contains("Inside CreateUserReport"));
 }
 
 }  // namespace
