@@ -154,6 +154,9 @@ engine::Routine GameUIMngr::ShowSessionEndPanel(std::vector<PlayerPosData>) {
         engine::GameObject* child = column ? column->GetChild(i) : nullptr;
         return child ? child->GetComponent<ui::Text>() : nullptr;
     };
+    const auto scoreText = [](const PlayerPosData& row) {
+        return std::to_string(std::max(0, static_cast<int>(row.playerScores)));
+    };
     const size_t places = names ? names->childCount() : 0;
     for (size_t i = 0; i < places; ++i) {
         if (auto* name = textOf(names, i)) name->text.clear();
@@ -170,10 +173,14 @@ engine::Routine GameUIMngr::ShowSessionEndPanel(std::vector<PlayerPosData>) {
         }
         if (auto* score = textOf(scores, i)) {
             score->gameObject().SetActive(true);
-            score->text = std::to_string(std::max(0, static_cast<int>(rows[i].playerScores)));
+            score->text = scoreText(rows[i]);
         }
         if (ranks && ranks->GetChild(i)) ranks->GetChild(i)->SetActive(true);
     }
+    std::string shown;
+    for (size_t i = 0; i < rows.size() && i < places; ++i)
+        shown += (i ? ", " : "") + rows[i].playerName + " " + scoreText(rows[i]);
+    engine::Log::Info("End-of-session leaderboard: ", shown);
     co_await engine::WaitForSeconds(1);
     engine::Log::Info("ShowSessionEndPanel 111");
     ui::SetActive(starSheetGO, false);

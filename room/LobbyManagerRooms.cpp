@@ -178,6 +178,7 @@ void LobbyManager::UpdateListOfPlayers() {
     const bool changed = blocks.size() != players.size();
     while (blocks.size() < players.size()) {
         engine::GameObject* block = engine::Instantiate(*nameBlockTemplate, grid);
+        block->name = "Player" + std::to_string(blocks.size() + 1);  // rows are found by their place
         block->SetActive(true);
         block->rect.localScale = {1, 1, 1};
         blocks.push_back(block);

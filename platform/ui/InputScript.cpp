@@ -98,6 +98,14 @@ bool InputScript::Run(const Line& line, double now) {
         if (now - *waitingSince_ >= limit) return fail("'" + path + "' did not appear");
         return false;
     }
+    if (line.command == "tapwhen") {
+        const double limit = argument.empty() ? 60 : Seconds(argument).value_or(60);
+        if (!waitingSince_) waitingSince_ = now;
+        engine::GameObject* object = engine::GameObject::Find(path);
+        if (object && EventSystem::Instance && EventSystem::Instance->Click(*object)) return true;
+        if (now - *waitingSince_ >= limit) return fail("'" + path + "' could not be tapped in time");
+        return false;
+    }
     if (line.command != "tap" && line.command != "type") return fail("unknown command '" + line.command + "'");
     engine::GameObject* object = path.empty() ? nullptr : engine::GameObject::Find(path);
     if (!object) return fail("no active object '" + path + "'");

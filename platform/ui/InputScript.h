@@ -3,6 +3,7 @@
 //   wait 2.5                  game seconds before the next line
 //   waitfor Canvas/Panel 30   until the object is active (at most 30 s, default 60)
 //   tap Canvas/Panel/Button   click the object as a player would
+//   tapwhen Canvas/Button 30  click it as soon as it takes a click (at most 30 s, default 60)
 //   type Canvas/Form/Name Ada type into an input field (focuses it first)
 //   key Escape                Escape, Return, Backspace or Tab
 // Blank lines and lines starting with '#' are skipped. A line that cannot be carried out is

@@ -73,6 +73,21 @@ TEST_F(UiInputScript, BadLinesAreReportedWithTheirNumberAndSkipped) {
         EXPECT_TRUE(log.Contains(expected)) << expected;
 }
 
+TEST_F(UiInputScript, TapWhenWaitsUntilTheButtonTakesTheClick) {
+    later->SetActive(true);
+    later->GetComponent<ui::Button>()->interactable = false;
+    ui::InputScript::Parse("tapwhen Canvas/Later 5\ntap Canvas/Go\ntapwhen Canvas/Missing 1\n").Attach(loop);
+    Advance(2);
+    EXPECT_EQ(lateTaps, 0);
+    EXPECT_EQ(taps, 0);  // the next line waits for the tap
+    later->GetComponent<ui::Button>()->interactable = true;
+    Advance(0.1);
+    EXPECT_EQ(lateTaps, 1);
+    EXPECT_EQ(taps, 1);
+    Advance(1.5);
+    EXPECT_TRUE(log.Contains("line 3: 'Canvas/Missing' could not be tapped in time"));
+}
+
 TEST_F(UiInputScript, MissingFileIsAnError) {
     EXPECT_FALSE(ui::InputScript::Load("/nonexistent/input.txt"));
     EXPECT_TRUE(log.Contains("Input script unreadable"));

@@ -1,0 +1,105 @@
+#!/usr/bin/env bash
+# A whole multiplayer session on quiz-server over loopback, with headless devices at time scale 20.
+#   whole_session.sh QUIZ QUIZ_SERVER CONTENT_STANDIN all-finish|leavers
+# all-finish: Ada, Bea and Cid register and meet in one room, Ada (the master) starts, everyone plays
+#   the same question sequence and spins the wheel; every end-of-session panel shows the same three
+#   players in the same order, and the content server receives one report matching it.
+# leavers: as above with Dan as a fourth player; Ada closes the game after her third question, so Bea
+#   becomes master and finishes the session; Dan's device is killed after his first right answer and
+#   is swept from the others' progress lists within about 10 s.
+set -euo pipefail
+quiz=$1 server=$2 standin=$3 scenario=$4
+here=$(cd "$(dirname "$0")" && pwd)
+work=$(mktemp -d)
+source "$here/session_lib.sh"
+# KEEP_WORK=1 keeps the logs and data folders of the run.
+trap 'stop_servers; [ -n "${KEEP_WORK:-}" ] && echo "kept $work" || rm -rf "$work"' EXIT
+started=$EPOCHREALTIME
+
+case "$scenario" in
+  all-finish) players=(Ada Bea Cid) ;;
+  leavers) players=(Ada Bea Cid Dan) ;;
+  *) echo "unknown scenario $scenario"; exit 2 ;;
+esac
+start_servers
+questions=$(grep -o '"question"' "$here/../../assets/Quiz/Question.json" | wc -l)
+
+# The first device creates the room and is its master; the others join it.
+write_script Ada master "${#players[@]}" "$questions"
+start_device Ada
+await_line "$work/Ada.log" '.*\(created room\).*' 60 >/dev/null || fail "Ada created no room"
+for name in "${players[@]:1}"; do
+  write_script "$name" player "${#players[@]}" "$questions"
+  start_device "$name"
+done
+
+# Everyone meets in Ada's room: one room created, every device lists the same players.
+rooms_created=0
+for name in "${players[@]}"; do rooms_created=$((rooms_created + $(count_in "$name" "created room"))); done
+[ "$rooms_created" -eq 1 ] || fail "$rooms_created rooms were created"
+await_count Ada "Players in room .*: .* master Ada" 1 60 || fail "Ada does not list herself as master"
+
+finishers=("${players[@]}")
+if [ "$scenario" = leavers ]; then
+  await_count Ada 'Received Question Data Here' 3 60 || fail "Ada was not asked three questions"
+  stop_device Ada
+  # A player's record reaches the others with a right answer: Dan goes once his has.
+  await_count Dan 'Sending Correct Answer Message' 1 120 || fail "Dan never answered right"
+  sleep 0.5
+  kill -KILL "${device_pid[Dan]}"
+  wait "${device_pid[Dan]}" 2>/dev/null || true
+  unset "device_pid[Dan]"
+  killed_at=$(date +%s)
+  for name in Bea Cid; do
+    await_line "$work/$name.log" '.*\(Removing the record of Dan\).*' 15 >/dev/null || fail "$name did not sweep Dan"
+  done
+  swept_after=$(($(date +%s) - killed_at))
+  echo "Dan swept ${swept_after}s after his device was killed"
+  [ "$swept_after" -le 12 ] || fail "sweeping Dan took ${swept_after}s"
+  grep -q "Master switched to Bea" "$work/Cid.log" || fail "Bea did not become master"
+  finishers=(Bea Cid)
+fi
+
+# The session ends with the report; the panels settle a few game seconds after it.
+for _ in $(seq 1200); do
+  grep -qs '^POST /api/v1/session_result' "$work"/content/*.request && break
+  sleep 0.05
+done
+report=$(the_report) || fail "expected one session report, got: $(ls "$work/content")"
+sleep 1
+script_errors "${finishers[@]}"
+
+reference=$(questions_of "${finishers[0]}")
+panel=$(panel_of "${finishers[0]}")
+for name in "${finishers[@]}"; do
+  [ "$(questions_of "$name")" = "$reference" ] || fail "$name played another sequence: $(questions_of "$name") vs $reference"
+  [ "$(panel_of "$name")" = "$panel" ] || fail "$name's panel shows '$(panel_of "$name")', not '$panel'"
+done
+[ "$(wc -w <<<"$reference")" -eq "$questions" ] || fail "the sequence holds $(wc -w <<<"$reference") questions, not $questions"
+for name in "${finishers[@]}"; do
+  grep -q "^$name," "$work/$name/SpinningPlayers.csv" 2>/dev/null || fail "$name's wheel spins were not logged"
+done
+right=0 wrong=0
+for name in "${finishers[@]}"; do
+  right=$((right + $(count_in "$name" "Sending Correct Answer Message")))
+  wrong=$((wrong + $(count_in "$name" "Sending Wrong Answer Message")))
+done
+[ "$right" -gt 0 ] && [ "$wrong" -gt 0 ] || fail "answers were not mixed: $right right, $wrong wrong"
+
+master=${finishers[0]}
+[ "$(count_in "$master" "POSTING REPORT")" -eq 1 ] || fail "$master did not post the report once"
+for name in "${finishers[@]:1}"; do
+  [ "$(count_in "$name" "POSTING REPORT")" -eq 0 ] || fail "$name, not the master, posted a report"
+done
+[ "$(report_users "$report")" -eq "${#finishers[@]}" ] || fail "the report counts $(report_users "$report") users"
+[ "$(report_leaderboard "$report")" = "$panel" ] || fail "report leaderboard '$(report_leaderboard "$report")' is not the panel '$panel'"
+for name in "${finishers[@]}"; do
+  grep -q "^$name " <<<"${panel//, /$'\n'}" || fail "$name is missing from the panel '$panel'"
+done
+
+cpu=$(server_cpu_seconds)
+wall=$(awk -v a="$started" -v b="$EPOCHREALTIME" 'BEGIN { printf "%.1f", b - a }')
+for name in "${finishers[@]}"; do stop_device "$name"; done
+echo "panel: $panel; sequence of $questions questions; $right right, $wrong wrong answers"
+echo "session took ${wall}s of wall time; quiz-server used ${cpu}s of CPU ($(awk -v c="$cpu" -v w="$wall" 'BEGIN { printf "%.2f", 100 * c / w }')% of one core)"
+echo "1 passed, 0 failed"
