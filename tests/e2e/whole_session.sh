@@ -24,13 +24,15 @@ esac
 start_servers
 questions=$(grep -o '"question"' "$here/../../assets/Quiz/Question.json" | wc -l)
 
-# The first device creates the room and is its master; the others join it.
+# The first device creates the room and is its master; the others join it one after another, so
+# the room's player order (and with it the next master) is the order of the list.
 write_script Ada master "${#players[@]}" "$questions"
 start_device Ada
 await_line "$work/Ada.log" '.*\(created room\).*' 60 >/dev/null || fail "Ada created no room"
 for name in "${players[@]:1}"; do
   write_script "$name" player "${#players[@]}" "$questions"
   start_device "$name"
+  await_line "$work/$name.log" '.*\(Players in room\).*' 60 >/dev/null || fail "$name entered no room"
 done
 
 # Everyone meets in Ada's room: one room created, every device lists the same players.
