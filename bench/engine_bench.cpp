@@ -1,10 +1,14 @@
-// Engine costs: one frame of a busy scene, and one broker publish to many subscribers.
+// Engine costs: one frame of a busy scene, and one broker publish of the game's message to many subscribers.
 #include <benchmark/benchmark.h>
+
+#include <memory>
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/MainLoop.h"
 #include "platform/engine/Time.h"
 #include "platform/rx/MessageBroker.h"
+#include "quiz/QuestionRecvFormat.h"
+#include "quiz/RXMsg.h"
 
 namespace {
 
@@ -27,17 +31,19 @@ void BM_FrameOfBusyScene(benchmark::State& state) {
 }
 BENCHMARK(BM_FrameOfBusyScene)->Unit(benchmark::kMicrosecond);
 
-struct Message {
-    int id;
-};
-
+// The game's message with a question payload; each subscriber, like the game's, tests the id and reads the payload.
 void BM_PublishToHundredSubscribers(benchmark::State& state) {
     auto& broker = rx::MessageBroker::Default();
     std::vector<rx::Subscription> subscriptions;
     int received = 0;
     for (int i = 0; i < 100; ++i)
-        subscriptions.push_back(broker.Receive<Message>([&](const Message& m) { received += m.id; }));
-    for (auto _ : state) broker.Publish(Message{1});
+        subscriptions.push_back(broker.Receive<RXMsg>([&](const RXMsg& msg) {
+            if (msg.msgID() != MSG_ID::SEND_SELECTED_QUESTION_DETAILS) return;
+            if (auto question = msg.data().As<QuestionRecvFormat>()) received += question->questID;
+        }));
+    const auto question = std::make_shared<QuestionRecvFormat>();
+    question->questID = 1;
+    for (auto _ : state) broker.Publish(RXMsg::Create(MSG_ID::SEND_SELECTED_QUESTION_DETAILS, question));
     benchmark::DoNotOptimize(received);
     for (auto& s : subscriptions) s.Dispose();
 }

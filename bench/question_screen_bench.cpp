@@ -1,44 +1,37 @@
-// One frame of the main scene's question screen while the answers are typed: every component's
-// update and the text layout the round asks for, without drawing.
+// One frame of the main scene's question screen while a real question's answers are typed: every
+// component's update, the routines and the layout groups, without drawing; and the same frame with
+// the text layout of every shown label, which drawing would otherwise compute.
 #include <benchmark/benchmark.h>
 
-#include "platform/engine/LogCapture.h"
+#include "bench/support/ShownQuestion.h"
 #include "platform/engine/MainLoop.h"
-#include "platform/net/EmbeddedRoomClient.h"
-#include "platform/net/Room.h"
-#include "platform/net/RoomCore.h"
-#include "quiz/QuizMngr.h"
-#include "scenes/SceneCatalog.h"
+#include "platform/ui/Text.h"
 
 namespace {
 
-void BM_QuestionScreenFrameWhileTyping(benchmark::State& state) {
-    engine::LogCapture quiet;
-    engine::MainLoop loop;
-    net::RoomCore core;
-    net::EmbeddedRoomClient client(core);
-    net::Room::SetClient(&client);
-    net::Room::PollEachFrame(loop);
-    scenes::RegisterAll(loop.scenes());
-    loop.scenes().LoadScene(scenes::kMainGame);
-    // Until the first question's answers are being typed.
-    for (int frame = 0; frame < 60 * 60; ++frame) {
-        loop.Step(1.0 / 60);
-        const QuizMngr* round = QuizMngr::Instance.get();
-        if (round && round->quizCanvas && round->quizCanvas->activeSelf() && round->ansTypeSpeed > 0) break;
+// 90 frames (1.5 s of game time) stay inside the typing, which takes about a second per answer.
+constexpr int kFrames = 90;
+
+void BM_QuestionScreenFrameWhileTyping(benchmark::State& state, bool layOutLabels) {
+    bench::ShownQuestion game;
+    if (!game.failure().empty()) {
+        state.SkipWithError(game.failure().c_str());
+        return;
     }
-    for (int frame = 0; frame < 40; ++frame) loop.Step(1.0 / 60);
-    double frames = 0;
+    const auto labels = engine::MainLoop::Current().FindObjectsOfType<ui::Text>();
+    const size_t typedBefore = game.TypedCodePoints();
     for (auto _ : state) {
-        loop.Step(1.0 / 60);
-        ++frames;
+        game.Frame();
+        if (layOutLabels)
+            for (const ui::Text* label : labels) benchmark::DoNotOptimize(label->Layout());
     }
-    state.counters["frames"] = frames;
-    state.counters["typing"] = QuizMngr::Instance && QuizMngr::Instance->ansTypeSpeed > 0 ? 1 : 0;
-    loop.scenes().UnloadAll();
-    net::Room::SetClient(nullptr);
+    state.counters["typed"] = static_cast<double>(game.TypedCodePoints() - typedBefore);
+    if (layOutLabels) state.counters["labels"] = static_cast<double>(labels.size());
 }
-BENCHMARK(BM_QuestionScreenFrameWhileTyping)->Unit(benchmark::kMicrosecond)->Iterations(120);
+BENCHMARK_CAPTURE(BM_QuestionScreenFrameWhileTyping, update, false)->Unit(benchmark::kMicrosecond)->Iterations(kFrames);
+BENCHMARK_CAPTURE(BM_QuestionScreenFrameWhileTyping, update_and_text_layout, true)
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(kFrames);
 
 }  // namespace
 

@@ -6,6 +6,7 @@
 #include "platform/net/EmbeddedRoomClient.h"
 #include "platform/net/RoomCore.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/MainGameDriving.h"
 #include "tests/support/TempFolders.h"
 
 namespace testsupport {
@@ -21,13 +22,7 @@ protected:
     void RegisterAndStart(const std::string& name);
     // Steps frames until `done` holds or `seconds` of game time have passed; true when it held.
     template <class Condition>
-    bool RunUntil(Condition done, double seconds) {
-        for (double t = 0; t < seconds; t += 1.0 / 60.0) {
-            if (done()) return true;
-            Frame();
-        }
-        return done();
-    }
+    bool RunUntil(Condition done, double seconds) { return StepUntil(loop, done, seconds); }
 
     io::TempDataFolder data;
     net::RoomCore core;

@@ -1,0 +1,37 @@
+#include "tests/support/MainGameDriving.h"
+
+#include "platform/engine/GameObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/EventSystem.h"
+
+namespace testsupport {
+
+std::string StartGameAs(engine::MainLoop& loop, const net::EmbeddedRoomClient& client, const std::string& name) {
+    const std::string form = "MainCanvas/RegistrationCanvas/CreateJoinRoom/";
+    const std::string room = "MainCanvas/RegistrationCanvas/";
+    if (!StepUntil(loop, [&] { return engine::GameObject::Find(form + "PlayerForm/Name") && client.IsConnected(); }, 15))
+        return "no player form, or the room service never connected";
+    auto& events = *ui::EventSystem::Instance;
+    const auto click = [&](const std::string& path) {
+        engine::GameObject* target = engine::GameObject::Find(path);
+        return target && events.Click(*target);
+    };
+    const std::pair<const char*, std::string> fields[] = {
+        {"PlayerForm/Name", name}, {"PlayerForm/Email", "player@example.org"}, {"PlayerForm/Division", "North"}};
+    for (const auto& [path, text] : fields) {
+        if (!click(form + path)) return std::string("cannot click ") + path;
+        events.TextInput(text);
+    }
+    if (!click(form + "Consent/Toggle")) return "cannot click Consent/Toggle";
+    loop.Advance(0.2);
+    if (!click(form + "Play")) return "cannot click Play";
+    if (!StepUntil(loop, [&] {
+        auto* start = engine::GameObject::Find(room + "PlayersList/Start");
+        return start && start->GetComponent<ui::Button>()->interactable;
+    }, 10))
+        return "the room's Start button never became clickable";
+    if (!click(room + "PlayersList/Start")) return "cannot click PlayersList/Start";
+    return {};
+}
+
+}  // namespace testsupport

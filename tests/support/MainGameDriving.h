@@ -1,0 +1,25 @@
+#pragma once
+// Plays the main scene headless with no test framework around it, so the test fixtures and the
+// benchmarks reach the game the same way.
+#include <string>
+
+#include "platform/engine/MainLoop.h"
+#include "platform/net/EmbeddedRoomClient.h"
+
+namespace testsupport {
+
+// Steps `loop` by frames of 1/60 s until `done` holds or `seconds` of game time have passed; true when it held.
+template <class Condition>
+bool StepUntil(engine::MainLoop& loop, Condition done, double seconds) {
+    for (double t = 0; t < seconds; t += 1.0 / 60.0) {
+        if (done()) return true;
+        loop.Step(1.0 / 60.0);
+    }
+    return done();
+}
+
+// In the loaded main scene, fills the player form as `name`, enters a room on `client` and, as its
+// master, starts the game. Empty when it did, else what went wrong.
+std::string StartGameAs(engine::MainLoop& loop, const net::EmbeddedRoomClient& client, const std::string& name);
+
+}  // namespace testsupport
