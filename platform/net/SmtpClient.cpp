@@ -64,8 +64,10 @@ void SmtpClient::Poll() {
     });
     // Callbacks may send again or destroy this client: from here on only the local list is used.
     for (const auto& send : finished) {
-        if (!send->failure.empty()) engine::Log::Error("Error: mail not sent: ", send->failure);
-        if (send->onSent) send->onSent(send->failure.empty(), send->failure);
+        if (send->onSent)
+            send->onSent(send->failure.empty(), send->failure);
+        else if (!send->failure.empty())
+            engine::Log::Error("Error: mail not sent: ", send->failure);
     }
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 // Sends mail without holding up the main loop: each send runs on a worker thread of its own, and its outcome is
-// delivered on the main thread at the next poll (the input step of a frame). A failed send is logged once as
-// "Error: mail not sent: <what failed>". Addresses are checked before anything connects, so input cannot add a
-// recipient or a header; a message with a bad address, no password or no server fails without connecting.
+// delivered on the main thread at the next poll (the input step of a frame). A failure goes to the send's
+// callback, which reports it; a send without a callback has its failure logged as "Error: mail not sent: <what
+// failed>". Addresses are checked before anything connects, so input cannot add a recipient or a header; a
+// message with a bad address, no password or no server fails without connecting.
 //   net::SmtpClient mail(loop, net::SmtpSettings::FromBuildSettings(), net::MailCredentials::FromSettings());
 //   mail.Send(message, [](bool sent, const std::string& error) { ... });
 #include <atomic>

@@ -146,13 +146,13 @@ TEST_F(SmtpSend, LineBreaksInTheSubjectOrNameAddNoHeaderAndNoRecipient) {
     EXPECT_EQ(mail.Header("From"), "Bot X-Injected: yes <quiz@example.test>");
 }
 
-TEST_F(SmtpSend, AWrongPasswordFailsWithOneErrorLineThatHoldsNoPassword) {
+TEST_F(SmtpSend, AWrongPasswordFailsToTheCallbackAloneWithNoPasswordInSight) {
     const std::string wrong = "wrong-Pa55word";
     const Outcome outcome = SendAndWait(Message(), Settings(), {kUser, wrong});
     EXPECT_FALSE(outcome.sent);
     EXPECT_EQ(outcome.error, "Mail server refused the login (reply 535)");
     EXPECT_TRUE(server.Messages().empty());
-    EXPECT_EQ(ErrorLines(), std::vector<std::string>{"Error: mail not sent: " + outcome.error});
+    EXPECT_TRUE(ErrorLines().empty()) << "the caller reports the failure it was handed";
     for (const auto& line : log.Lines()) {
         EXPECT_EQ(line.text.find(wrong), std::string::npos) << line.text;
         EXPECT_EQ(line.text.find(kPassword), std::string::npos) << line.text;
@@ -166,11 +166,11 @@ TEST_F(SmtpSend, AServerCertificateNotTrustedFailsTheSendBeforeTheLogin) {
     EXPECT_TRUE(server.Messages().empty());
 }
 
-TEST_F(SmtpSend, ADeadServerFailsWithOneErrorLineAndTheLoopGoesOn) {
+TEST_F(SmtpSend, ADeadServerFailsASendWithoutCallbackWithOneErrorLineAndTheLoopGoesOn) {
     server.Shut();
-    const Outcome outcome = SendAndWait(Message(), Settings());
-    EXPECT_FALSE(outcome.sent);
-    EXPECT_EQ(outcome.error, "Cannot connect to the mail server");
+    net::SmtpClient mail(loop, Settings(), {kUser, kPassword});
+    mail.Send(Message());
+    ASSERT_TRUE(testsupport::StepUntil(loop, [&] { return mail.PendingCount() == 0; }));
     EXPECT_EQ(ErrorLines(), std::vector<std::string>{"Error: mail not sent: Cannot connect to the mail server"});
     const int64_t frames = loop.time().frameCount;
     loop.Advance(0.5);

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <string>
+#include <vector>
 
 #include "platform/engine/GameObject.h"
 #include "platform/io/BuildSettings.h"
@@ -83,8 +85,15 @@ TEST_F(PrizeDelivery, FailedUploadAndDeadMailServerAreLoggedAndTheGameGoesOn) {
     game->ReceiveRewardWon("Cap");
     ASSERT_TRUE(testsupport::StepUntil(loop, [&] { return log.Contains("Form upload failed!"); }));
     EXPECT_TRUE(log.Contains("HTTP/1.1 500"));
-    ASSERT_TRUE(testsupport::StepUntil(loop, [&] { return log.Count("Error: ") >= 1; }));
-    Frame();
+    const auto errorLines = [&] {
+        std::vector<std::string> lines;
+        for (const auto& line : log.Lines())
+            if (line.text.starts_with("Error: ")) lines.push_back(line.text);
+        return lines;
+    };
+    ASSERT_TRUE(testsupport::StepUntil(loop, [&] { return !errorLines().empty(); }));
+    Advance(1);
+    EXPECT_EQ(errorLines(), std::vector<std::string>{"Error: Cannot connect to the mail server"});
 }
 
 }  // namespace
