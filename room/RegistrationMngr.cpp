@@ -79,6 +79,8 @@ void RegistrationMngr::SetupGameMode() {
 
 void RegistrationMngr::ShowRegistrationView() {
     if (registrationCanvas && registrationCanvas->activeSelf()) return;
+    // The form is shown afresh: whoever uses it next, another player on this device too, can submit it.
+    regBtnPressed = false;
     ui::SetActive(registrationCanvas, true);
     ui::SetActive(registrationView, true);
     ui::SetActive(waitingApprovalView, false);

@@ -20,7 +20,7 @@ public:
     engine::Ref<ui::Text> invalidTxt;
     engine::Ref<ui::Button> submitBtn;
 
-    bool regBtnPressed = false;
+    bool regBtnPressed = false;  // set at submit, cleared when the form is shown again
     std::shared_ptr<User> user;
 
     RegistrationMngr() = default;

@@ -1,6 +1,9 @@
 // Start-up and registration views: boot, splash timing, the mode choice and the registration form.
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <vector>
+
 #include "content/GDRPScreenCtrl.h"
 #include "platform/engine/GameObject.h"
 #include "platform/io/Prefs.h"
@@ -17,6 +20,35 @@ namespace {
 class RegistrationViews : public testsupport::EngineFixture {
 protected:
     io::TempDataFolder data;
+
+    // The registration form on its canvas, consent given; the records it hands to the round land in `handed`.
+    RegistrationMngr& Form() {
+        auto* root = engine::GameObject::Create("Registration");
+        auto* mngr = root->AddComponent<RegistrationMngr>();
+        root->AddComponent<GDRPScreenCtrl>()->isGDRPSelected = true;
+        engine::GameObject* canvas = engine::GameObject::Create("Canvas", root);
+        engine::GameObject* view = engine::GameObject::Create("Form", canvas);
+        mngr->registrationCanvas = canvas;
+        mngr->registrationView = view;
+        auto field = [&](const char* name) {
+            return engine::GameObject::Create(name, view)->AddComponent<ui::InputField>();
+        };
+        mngr->nameInput = field("Name");
+        mngr->emailInput = field("Email");
+        mngr->ageInput = field("Age");
+        mngr->submitBtn = engine::GameObject::Create("Submit", view)->AddComponent<ui::Button>();
+        rx::MessageBroker::Default().Receive<RXMsg>([this](const RXMsg& m) {
+            if (m.msgID() == MSG_ID::SET_USER_STATS_ATSTART) handed.push_back(m.data().As<User>());
+        }).AddTo(*mngr);
+        return *mngr;
+    }
+    static void Fill(RegistrationMngr& form, const char* name, const char* email, const char* age) {
+        form.nameInput->SetText(name);
+        form.emailInput->SetText(email);
+        form.ageInput->SetText(age);
+    }
+
+    std::vector<std::shared_ptr<User>> handed;
 };
 
 TEST_F(RegistrationViews, BootLoadsTheMainSceneOnce) {
@@ -71,32 +103,39 @@ TEST_F(RegistrationViews, ModeChoiceOpensTheFormOrTheViewer) {
 }
 
 TEST_F(RegistrationViews, SubmitHandsTheRecordToTheRoundOnce) {
-    auto* root = engine::GameObject::Create("Registration");
-    auto* mngr = root->AddComponent<RegistrationMngr>();
-    auto* consent = root->AddComponent<GDRPScreenCtrl>();
-    consent->isGDRPSelected = true;
-    auto field = [&](const char* name, const char* text) {
-        auto* f = engine::GameObject::Create(name, root)->AddComponent<ui::InputField>();
-        f->SetText(text);
-        return f;
-    };
-    mngr->nameInput = field("Name", "Ada");
-    mngr->emailInput = field("Email", "ada@example.org");
-    mngr->ageInput = field("Age", "forty");
-    mngr->submitBtn = engine::GameObject::Create("Submit", root)->AddComponent<ui::Button>();
-    std::shared_ptr<User> handed;
-    rx::MessageBroker::Default().Receive<RXMsg>([&](const RXMsg& m) {
-        if (m.msgID() == MSG_ID::SET_USER_STATS_ATSTART) handed = m.data().As<User>();
-    }).AddTo(*mngr);
+    RegistrationMngr& form = Form();
+    Fill(form, "Ada", "ada@example.org", "forty");
     Advance(0.05);
-    EXPECT_TRUE(mngr->submitBtn->interactable);
-    mngr->SubmitRegisterBtnClick();
-    ASSERT_TRUE(handed);
-    EXPECT_EQ(handed->username, "Ada");
-    EXPECT_EQ(handed->userAge, 0);  // a non-numeric age does not stop the submit
-    EXPECT_EQ(handed->totalRounds, 1);
+    EXPECT_TRUE(form.submitBtn->interactable);
+    form.SubmitRegisterBtnClick();
+    ASSERT_EQ(handed.size(), 1u);
+    ASSERT_TRUE(handed[0]);
+    EXPECT_EQ(handed[0]->username, "Ada");
+    EXPECT_EQ(handed[0]->userAge, 0);  // a non-numeric age does not stop the submit
+    EXPECT_EQ(handed[0]->totalRounds, 1);
     Advance(0.05);
-    EXPECT_FALSE(mngr->submitBtn->interactable);
+    EXPECT_FALSE(form.submitBtn->interactable);
+}
+
+TEST_F(RegistrationViews, APlayerWhoComesBackToTheFormCanSubmitAgain) {
+    RegistrationMngr& form = Form();
+    Fill(form, "Ada", "ada@example.org", "40");
+    Advance(0.05);
+    form.SubmitRegisterBtnClick();
+    EXPECT_FALSE(form.registrationCanvas->activeSelf());
+
+    form.SetupGameMode();  // the mode choice opens the form again
+    EXPECT_TRUE(form.registrationCanvas->activeSelf());
+    Fill(form, "Bea", "bea@example.org", "35");
+    Advance(0.05);
+    EXPECT_TRUE(form.submitBtn->interactable);
+    form.SubmitRegisterBtnClick();
+    ASSERT_EQ(handed.size(), 2u);
+    ASSERT_TRUE(handed[1]);
+    EXPECT_EQ(handed[1]->username, "Bea");
+    EXPECT_EQ(handed[1]->userAge, 35);
+    Advance(0.05);
+    EXPECT_FALSE(form.submitBtn->interactable);
 }
 
 }  // namespace
