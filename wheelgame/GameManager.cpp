@@ -79,10 +79,11 @@ void GameManager::MoveDone() {
 }
 
 void GameManager::LevelCleared() {
-    ++playedLevels;
-    engine::Log::Info("Levels cleared: ", playedLevels);
-    if (auto* sound = soundManager()) sound->PlaySuccess();
     const int level = Util::GetCurrentLevel();
+    ++playedLevels;
+    // The count starts anew with each load of the scene; the level says which one was cleared.
+    engine::Log::Info("Levels cleared: ", playedLevels, " (level ", level, ")");
+    if (auto* sound = soundManager()) sound->PlaySuccess();
     Util::SetCurrentLevel(level + 1);
     Util::SetMaxLevel(level + 1);
     LeaveLevel();
