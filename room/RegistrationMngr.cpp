@@ -28,8 +28,28 @@ int AgeOf(const std::string& text) {
 }  // namespace
 
 void RegistrationMngr::Awake() {
+    // The kept instance's references point into the scene it was built with; once that scene is
+    // reloaded they read empty, and the mode buttons of the new scene would open nothing.
+    if (Instance && Instance.get() != this) Instance->TakeSceneData(*this);
     if (!engine::ClaimSingleInstance(Instance, *this, engine::SecondCopy::RemovesObject)) return;
     if (!gameObject().parent()) engine::DontDestroyOnLoad(&gameObject());
+}
+
+void RegistrationMngr::TakeSceneData(const RegistrationMngr& copy) {
+    const auto take = [](auto& kept, const auto& fresh) {
+        if (fresh) kept = fresh;
+    };
+    take(registrationCanvas, copy.registrationCanvas);
+    take(registrationView, copy.registrationView);
+    take(waitingApprovalView, copy.waitingApprovalView);
+    take(serverWaitingCanvas, copy.serverWaitingCanvas);
+    take(threatsViewCanvas, copy.threatsViewCanvas);
+    take(threatsViewMngrRef, copy.threatsViewMngrRef);
+    take(nameInput, copy.nameInput);
+    take(emailInput, copy.emailInput);
+    take(ageInput, copy.ageInput);
+    take(invalidTxt, copy.invalidTxt);
+    take(submitBtn, copy.submitBtn);
 }
 
 void RegistrationMngr::Start() {

@@ -11,7 +11,8 @@
 
 class RegistrationMngr : public engine::Component {
 public:
-    static engine::Ref<RegistrationMngr> Instance;  // a second copy removes its whole object
+    // A second copy hands its scene data to the kept instance, then removes its whole object.
+    static engine::Ref<RegistrationMngr> Instance;
 
     // Scene data.
     engine::Ref<engine::GameObject> registrationCanvas, registrationView, waitingApprovalView, serverWaitingCanvas;
@@ -41,4 +42,9 @@ public:
     void ApprovalGrantedForPlaying();
     void StartPlaying();
     bool FieldsValid();
+
+private:
+    // Takes over every scene reference that `copy` has set: a reloaded scene's form and viewer
+    // replace those of the unloaded scene.
+    void TakeSceneData(const RegistrationMngr& copy);
 };

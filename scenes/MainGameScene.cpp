@@ -31,6 +31,7 @@
 #include "scenes/RegistrationScreens.h"
 #include "scenes/Artwork.h"
 #include "scenes/GameScreens.h"
+#include "scenes/ModeScreens.h"
 #include "scenes/PendingUserControls.h"
 #include "scenes/SceneKit.h"
 #include "services/InternalAdsCtrl.h"
@@ -113,7 +114,9 @@ void BuildMainGame(engine::Scene&) {
     check->autoUpdateCanvas = entry.connectingCanvas;
     BuildPendingUserControls(*entry.registrationCanvas, *managers->AddComponent<SaveStatsOffline>());
     // The mode and registration component outlives scene loads, so it sits on a root of its own.
-    engine::GameObject::Create("Registration")->AddComponent<RegistrationMngr>();
+    auto* registration = engine::GameObject::Create("Registration")->AddComponent<RegistrationMngr>();
+    BuildModeScreens(*entry.registrationCanvas, *registration, *consent, loader->categoryTextureRef->categorySpriteList);
+    registration->serverWaitingCanvas = entry.connectingCanvas;
 }
 
 }  // namespace scenes

@@ -25,14 +25,8 @@ engine::GameObject* Hidden(engine::GameObject* object) {
 
 ui::InputField* Field(const std::string& name, engine::GameObject* parent, float y, const std::string& hint,
                       ui::InputContentType type) {
-    auto* object = Box(name, parent, 90, y, 900, 120);
-    AddImage(*object, kWhite, Artwork::RoundedPanel());
-    auto* field = object->AddComponent<ui::InputField>();
-    field->contentType = type;
+    auto* field = AddInputField(*Box(name, parent, 90, y, 900, 120), hint, 44, type);
     field->characterLimit = 40;
-    field->textComponent = AddLabel(*Box("Text", object, 36, 0, 830, 120), "", 44, kInk, ui::TextAnchor::MiddleLeft);
-    field->placeholder =
-        AddLabel(*Box("Placeholder", object, 36, 0, 830, 120), hint, 44, {0.5f, 0.5f, 0.55f, 1}, ui::TextAnchor::MiddleLeft);
     return field;
 }
 
@@ -65,6 +59,21 @@ RegistrationScreens BuildRegistrationScreens(engine::GameObject& canvas, LobbyMa
     s.registrationCanvas = Hidden(Fill("RegistrationCanvas", &canvas));
     AddImage(*s.registrationCanvas, kNight);
     AddLabel(*Box("Title", s.registrationCanvas, 0, 160, 1080, 140), "Quillora", 96, kGold);
+    // The mode choice, small in the top corner: the quiz's own registration form or the picture viewer.
+    engine::Ref<SplashLoader> splashRef(&splash);
+    auto* modes = Box("Modes", s.registrationCanvas, 600, 40, 450, 80);
+    const struct {
+        const char* caption;
+        const char* mode;
+        float x;
+    } choices[] = {{"Quiz", "GameMode", 0}, {"Pictures", "ShowThreats", 230}};
+    for (const auto& choice : choices) {
+        const std::string mode = choice.mode;
+        AddButton(*Box(choice.caption, modes, choice.x, 0, 220, 80), kInk, choice.caption, 32, kWhite)
+            ->onClick.Add([splashRef, mode] {
+                if (splashRef) splashRef->SelectMode(mode);
+            });
+    }
 
     // The form appears once the room service is connected.
     auto* createJoin = Hidden(Fill("CreateJoinRoom", s.registrationCanvas));
@@ -81,15 +90,7 @@ RegistrationScreens BuildRegistrationScreens(engine::GameObject& canvas, LobbyMa
 
     auto* gdpr = Box("Consent", createJoin, 90, 1200, 900, 100);
     lobby.gdprHolder = gdpr;
-    auto* toggleObject = Box("Toggle", gdpr, 0, 10, 80, 80);
-    AddImage(*toggleObject, kWhite, Artwork::RoundedPanel());
-    auto* check = Hidden(Box("Check", toggleObject, 10, 10, 60, 60));
-    AddImage(*check, kSky, Artwork::Tick());
-    auto* toggle = toggleObject->AddComponent<ui::Toggle>();
-    engine::Ref<engine::GameObject> checkRef(check);
-    toggle->onValueChanged.Add([checkRef](bool on) {
-        if (checkRef) checkRef->SetActive(on);
-    });
+    auto* toggle = AddToggle(*Box("Toggle", gdpr, 0, 10, 80, 80));
     AddLabel(*Box("Text", gdpr, 110, 0, 790, 100), "I accept the terms and the privacy policy", 34, kWhite,
              ui::TextAnchor::MiddleLeft);
     consent.consentToggle = toggle;

@@ -1,6 +1,7 @@
 #pragma once
-// The way into a room: splash, the registration canvas with the player form and consent toggle,
-// the saved-form popup, the players list with the master's start button, and the lobby's popups.
+// The way into a room: splash, the registration canvas with the mode buttons, the player form and
+// consent toggle, the saved-form popup, the players list with the master's start button, and the
+// lobby's popups.
 #include "platform/engine/GameObject.h"
 
 class ClientManager;

@@ -1,6 +1,7 @@
 #include "scenes/SceneKit.h"
 
 #include "scenes/Artwork.h"
+#include "scenes/Palette.h"
 
 namespace scenes {
 
@@ -57,6 +58,32 @@ ui::Button* AddButton(engine::GameObject& object, media::Color color, const std:
     AddImage(object, color, Artwork::RoundedPanel());
     if (!caption.empty()) Label("Caption", &object, caption, size, captionColor);
     return object.AddComponent<ui::Button>();
+}
+
+ui::InputField* AddInputField(engine::GameObject& object, const std::string& hint, int size, ui::InputContentType type) {
+    AddImage(object, palette::kWhite, Artwork::RoundedPanel());
+    auto* field = object.AddComponent<ui::InputField>();
+    field->contentType = type;
+    const float width = object.rect.sizeDelta.x - 70, height = object.rect.sizeDelta.y;
+    field->textComponent = AddLabel(*Box("Text", &object, 36, 0, width, height), "", size, palette::kInk,
+                                    ui::TextAnchor::MiddleLeft);
+    field->placeholder = AddLabel(*Box("Placeholder", &object, 36, 0, width, height), hint, size,
+                                  {0.5f, 0.5f, 0.55f, 1}, ui::TextAnchor::MiddleLeft);
+    return field;
+}
+
+ui::Toggle* AddToggle(engine::GameObject& object) {
+    AddImage(object, palette::kWhite, Artwork::RoundedPanel());
+    const float inset = object.rect.sizeDelta.x / 8, mark = object.rect.sizeDelta.x - 2 * inset;
+    auto* check = Box("Check", &object, inset, inset, mark, mark);
+    check->SetActive(false);
+    AddImage(*check, palette::kSky, Artwork::Tick());
+    auto* toggle = object.AddComponent<ui::Toggle>();
+    engine::Ref<engine::GameObject> checkRef(check);
+    toggle->onValueChanged.Add([checkRef](bool on) {
+        if (checkRef) checkRef->SetActive(on);
+    });
+    return toggle;
 }
 
 }  // namespace scenes

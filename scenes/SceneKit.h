@@ -9,7 +9,9 @@
 #include "platform/media/Sprite.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/InputField.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/Toggle.h"
 
 namespace scenes {
 
@@ -30,5 +32,9 @@ ui::Text* Label(const std::string& name, engine::GameObject* parent, const std::
 // A picture with a click, its caption filling it.
 ui::Button* AddButton(engine::GameObject& object, media::Color color, const std::string& caption, int size,
                       media::Color captionColor);
+// A white text box filling the object: the field, its text and its placeholder `hint`.
+ui::InputField* AddInputField(engine::GameObject& object, const std::string& hint, int size, ui::InputContentType type);
+// A white tick box filling the object; its "Check" mark shows while the toggle is on.
+ui::Toggle* AddToggle(engine::GameObject& object);
 
 }  // namespace scenes

@@ -27,6 +27,7 @@ bool InputField::Accepts(char32_t c) const {
             return IsAsciiLetterOrDigit(c) ||
                    (c < 0x80 && kEmailSymbols.find(static_cast<char>(c)) != std::string_view::npos);
         case InputContentType::Pin:
+        case InputContentType::IntegerNumber:
             return c >= '0' && c <= '9';
     }
     return false;

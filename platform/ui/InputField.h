@@ -13,9 +13,10 @@
 namespace ui {
 
 enum class InputContentType {
-    Standard,      // any character except control characters
-    EmailAddress,  // ASCII letters, digits, one '@' and the symbols an address may hold
-    Pin,           // digits only, shown masked
+    Standard,       // any character except control characters
+    EmailAddress,   // ASCII letters, digits, one '@' and the symbols an address may hold
+    Pin,            // digits only, shown masked
+    IntegerNumber,  // digits only, shown as typed: a whole number such as an age
 };
 
 class InputField : public Selectable {

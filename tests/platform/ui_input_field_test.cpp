@@ -79,6 +79,7 @@ TEST_F(UiInputField, ContentTypeFiltersWhatIsTyped) {
         {ui::InputContentType::EmailAddress, 0, "Ab.c@d@e \xC3\xA9+1", "Ab.c@de+1"},
         {ui::InputContentType::Pin, 0, "12a3-4", "1234"},
         {ui::InputContentType::Pin, 4, "x123456", "1234"},
+        {ui::InputContentType::IntegerNumber, 3, "4a2-7.5", "427"},
     };
     for (const auto& c : cases) {
         field->contentType = c.type;
