@@ -16,18 +16,6 @@ using namespace palette;
 
 const char* kSegments[12] = {"+50", "-20", "+10", "T-shirt", "+30", "-10", "Mug", "+20", "+100", "-30", "Cap", "+40"};
 
-engine::GameObject* Field(const std::string& name, engine::GameObject* parent, float y, const std::string& hint,
-                          ui::InputContentType type, ui::InputField** field) {
-    auto* object = Box(name, parent, 60, y, 780, 110);
-    AddImage(*object, kWhite, Artwork::RoundedPanel());
-    *field = object->AddComponent<ui::InputField>();
-    (*field)->contentType = type;
-    (*field)->textComponent = AddLabel(*Box("Text", object, 30, 0, 720, 110), "", 40, kInk, ui::TextAnchor::MiddleLeft);
-    (*field)->placeholder =
-        AddLabel(*Box("Placeholder", object, 30, 0, 720, 110), hint, 40, {0.5f, 0.5f, 0.55f, 1}, ui::TextAnchor::MiddleLeft);
-    return object;
-}
-
 }  // namespace
 
 BonusWheelScreen BuildBonusWheel(engine::GameObject& canvas) {
@@ -78,10 +66,12 @@ BonusWheelScreen BuildBonusWheel(engine::GameObject& canvas) {
     AddImage(*formObject, {0.14f, 0.2f, 0.4f, 0.98f}, Artwork::RoundedPanel());
     AddLabel(*Box("Title", formObject, 0, 30, 900, 90), "Your details", 48, kWhite);
     s.form = s.panel->AddComponent<Registration>();
-    ui::InputField *name = nullptr, *email = nullptr, *mobile = nullptr;
-    Field("Name", formObject, 150, "Name", ui::InputContentType::Standard, &name);
-    Field("Email", formObject, 290, "E-mail", ui::InputContentType::EmailAddress, &email);
-    Field("Mobile", formObject, 430, "Mobile", ui::InputContentType::Standard, &mobile);
+    const auto field = [formObject](const char* name, float y, const char* hint, ui::InputContentType type) {
+        return AddInputField(*Box(name, formObject, 60, y, 780, 110), hint, 40, type);
+    };
+    ui::InputField* name = field("Name", 150, "Name", ui::InputContentType::Standard);
+    ui::InputField* email = field("Email", 290, "E-mail", ui::InputContentType::EmailAddress);
+    ui::InputField* mobile = field("Mobile", 430, "Mobile", ui::InputContentType::Standard);
     auto* start = AddButton(*Box("Start", formObject, 250, 600, 400, 120), kGold, "Start", 48, kInk);
     start->interactable = false;
     s.form->nameInput = name;
