@@ -1,5 +1,7 @@
 #include "platform/render/DrawSpace.h"
 
+#include "platform/render/SurfaceBlend.h"
+
 namespace render {
 
 DrawSpace DrawSpace::TurnedAbout(engine::Vec2 pivot, float degrees) const {
@@ -36,9 +38,12 @@ void DrawSpace::Copy(SDL_Texture* texture, const SDL_Rect* source, const engine:
 }
 
 void DrawSpace::Fill(const engine::Rect& rect, media::Color32 tint) const {
-    SDL_SetRenderDrawBlendMode(target_, tint.a < 255 ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(target_, tint.r, tint.g, tint.b, tint.a);
     const SDL_FRect target = ScreenRect(rect);
+    const bool blend = tint.a < 255;
+    // SDL's software renderer blends a fill over ten times slower than our own loop on its surface.
+    if (blend && pixels_ && BlendFillOnSurface(target_, pixels_, target, {tint.r, tint.g, tint.b, tint.a})) return;
+    SDL_SetRenderDrawBlendMode(target_, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(target_, tint.r, tint.g, tint.b, tint.a);
     SDL_RenderFillRectF(target_, &target);
 }
 

@@ -13,8 +13,10 @@ namespace render {
 
 class DrawSpace {
 public:
-    DrawSpace(SDL_Renderer* target, float scale, float screenHeight)
-        : target_(target), scale_(scale), screenHeight_(screenHeight) {}
+    // `pixels`: the surface `target` draws into, where it is a software renderer on a surface of ours;
+    // blended fills are then done on its pixels directly. Null for any other target.
+    DrawSpace(SDL_Renderer* target, SDL_Surface* pixels, float scale, float screenHeight)
+        : target_(target), pixels_(pixels), scale_(scale), screenHeight_(screenHeight) {}
 
     float scale() const { return scale_; }
     // This space with the plane first turned `degrees` counter-clockwise about `pivot` (canvas units).
@@ -38,6 +40,7 @@ public:
 
 private:
     SDL_Renderer* target_;
+    SDL_Surface* pixels_;
     float scale_;
     float screenHeight_;
     PlaneRotation rotation_;

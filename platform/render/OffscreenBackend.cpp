@@ -17,7 +17,7 @@ std::unique_ptr<OffscreenBackend> OffscreenBackend::Create(int width, int height
 }
 
 OffscreenBackend::OffscreenBackend(SDL_Surface* surface, SDL_Renderer* target)
-    : surface_(surface), renderer_(std::make_unique<Renderer>(target)) {}
+    : surface_(surface), renderer_(std::make_unique<Renderer>(target, surface)) {}
 
 OffscreenBackend::~OffscreenBackend() {
     renderer_.reset();

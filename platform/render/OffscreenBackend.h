@@ -1,7 +1,8 @@
 #pragma once
 // Draws into a surface in memory with SDL's software renderer: no display and no video subsystem
 // needed, for screenshots and tests. The surface holds ARGB8888, the format SDL's blitters are
-// fastest at; captures come out as RGBA.
+// fastest at; captures come out as RGBA. Blended solid fills are done on its pixels directly
+// (SurfaceBlend), SDL's own being slow.
 #include <SDL.h>
 
 #include <memory>

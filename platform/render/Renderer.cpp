@@ -9,7 +9,8 @@
 
 namespace render {
 
-Renderer::Renderer(SDL_Renderer* target) : target_(target), images_(target), texts_(target) {}
+Renderer::Renderer(SDL_Renderer* target, SDL_Surface* pixels)
+    : target_(target), pixels_(pixels), images_(target), texts_(target) {}
 
 engine::Vec2 Renderer::OutputSize() const {
     int width = 0, height = 0;
@@ -30,7 +31,7 @@ void Renderer::DrawFrame() {
 
     for (ui::Canvas* canvas : ui::Canvas::RootCanvasesInDrawOrder()) {
         canvas->screenSize = screen;
-        const DrawSpace space(target_.get(), canvas->ScaleFactor(screen), screen.y);
+        const DrawSpace space(target_.get(), pixels_, canvas->ScaleFactor(screen), screen.y);
         // The canvas itself is never turned, like it is never scaled.
         const engine::GameObject& root = canvas->gameObject();
         DrawGraphics(root, ui::WorldRect(root), space);

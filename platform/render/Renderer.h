@@ -17,8 +17,10 @@ namespace render {
 
 class Renderer {
 public:
-    // Takes `target` over: it is destroyed with the renderer, after every texture made on it.
-    explicit Renderer(SDL_Renderer* target);
+    // Takes `target` over: it is destroyed with the renderer, after every texture made on it. `pixels`
+    // is the surface it draws into when it is a software renderer on a surface of ours (which must
+    // outlive the renderer), null otherwise.
+    explicit Renderer(SDL_Renderer* target, SDL_Surface* pixels = nullptr);
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
 
@@ -36,6 +38,7 @@ private:
     void DrawGraphics(const engine::GameObject& object, const engine::Rect& rect, const DrawSpace& space);
 
     std::unique_ptr<SDL_Renderer, TargetDeleter> target_;  // first member: destroyed last
+    SDL_Surface* pixels_;
     ImageDrawer images_;
     TextDrawer texts_;
     engine::Vec2 lastScreen_;
