@@ -4,6 +4,7 @@
 #include "platform/ui/GridLayoutGroup.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Toggle.h"
+#include "quiz/Timer.h"
 #include "room/ClientManager.h"
 #include "room/LobbyManager.h"
 #include "room/LoaderRotation.h"
@@ -110,6 +111,12 @@ RegistrationScreens BuildRegistrationScreens(engine::GameObject& canvas, LobbyMa
     layout->cellSize = {420, 100};
     layout->spacing = {60, 20};
     lobby.playerNamesGridObj = grid;
+    // The room's wait before the start, in whole seconds, as the client endpoint's countdown writes it.
+    AddLabel(*Box("WaitCaption", players, 90, 920, 600, 70), "Seconds to wait for players:", 36, kWhite,
+             ui::TextAnchor::MiddleLeft);
+    if (auto* countdown = client.GetComponent<Timer>())
+        countdown->timerText = AddLabel(*Box("WaitSeconds", players, 700, 920, 290, 70), "", 44, kGold,
+                                        ui::TextAnchor::MiddleRight);
     auto* nameBlock = Hidden(Box("NameBlock", players, 0, 0, 420, 100));
     Label("Name", nameBlock, "", 44, kWhite);
     lobby.nameBlockTemplate = nameBlock;
