@@ -11,6 +11,7 @@
 #include "platform/io/Resources.h"
 #include "room/FirstQuestionsList.h"
 #include "room/LobbyManager.h"
+#include "quiz/QuestionCategories.h"
 #include "quiz/Timer.h"
 #include "quiz/GameMngr.h"
 #include "platform/engine/Time.h"
@@ -80,12 +81,8 @@ engine::Routine ServerManager::ReadQuestionFile() {
 
 engine::Routine ServerManager::ReadCategories() {
     co_await engine::WaitForSeconds(8);
-    m_CategoriesNames.clear();
-    // Downloaded campaigns name their categories; the built-in questions carry theirs in each question.
-    for (const auto& question : allQuiz.questionList)
-        if (!question.categoryName.empty() &&
-            std::find(m_CategoriesNames.begin(), m_CategoriesNames.end(), question.categoryName) == m_CategoriesNames.end())
-            m_CategoriesNames.push_back(question.categoryName);
+    // Without a downloaded campaigns category map, the master's questions name the categories.
+    m_CategoriesNames = CategoryNamesFirstSeen(allQuiz.questionList);
     categoriesRead_ = true;
 }
 

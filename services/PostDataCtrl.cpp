@@ -8,6 +8,7 @@
 #include "platform/io/Files.h"
 #include "platform/io/Json.h"
 #include "platform/io/Prefs.h"
+#include "quiz/QuestionCategories.h"
 #include "quiz/QuizLoader.h"
 #include "quiz/QuizMngr.h"
 #include "room/ClientManager.h"
@@ -54,7 +55,7 @@ void PostDataCtrl::CreateUserReports() {
     engine::Log::Info("report.campaignID: ", built.campaignID);
 
     const std::vector<std::string> categories =
-        QuizLoader::Instance ? reporting::CategoryOrder(QuizLoader::Instance->quiz.questionList)
+        QuizLoader::Instance ? CategoryNamesFirstSeen(QuizLoader::Instance->quiz.questionList)
                              : std::vector<std::string>{};
     if (ServerManager::Instance)
         reporting::FillStatistics(built, ServerManager::Instance->AllUsersDataList, categories,

@@ -148,15 +148,6 @@ float SuccessRate(int correct, int asked) {
     return std::nearbyint(percent);  // the default rounding mode sends halves to the even neighbour
 }
 
-std::vector<std::string> CategoryOrder(const std::vector<Question>& questions) {
-    std::vector<std::string> order;
-    for (const Question& question : questions)
-        if (!question.categoryName.empty() &&
-            std::find(order.begin(), order.end(), question.categoryName) == order.end())
-            order.push_back(question.categoryName);
-    return order;
-}
-
 void FillStatistics(GeneralStatReport& report, const std::vector<std::shared_ptr<User>>& progressList,
                     const std::vector<std::string>& categories, const std::string& gameSpan, bool withLeaderboard) {
     std::vector<const User*> players;

@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "quiz/Question.h"
 #include "quiz/User.h"
 #include "services/report/GeneralStatReport.h"
 
@@ -13,9 +12,6 @@ namespace reporting {
 // Correct of asked in percent, rounded to a whole number with halves to the even neighbour, computed in single
 // precision (23 of 40 gives 58, 1 of 8 gives 12); 0 when nothing was asked.
 float SuccessRate(int correct, int asked);
-
-// The distinct non-empty category names of the question file, first seen first: the keys of every category map.
-std::vector<std::string> CategoryOrder(const std::vector<Question>& questions);
 
 // Fills the statistics of `report` from the progress list (null records skipped): totals overall and per category,
 // the three best players by quiz score, the leaderboard by total score when `withLeaderboard`, the play time

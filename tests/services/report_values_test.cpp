@@ -3,6 +3,7 @@
 
 #include <chrono>
 
+#include "quiz/QuestionCategories.h"
 #include "services/report/ReportStatistics.h"
 #include "services/report/ReportTimes.h"
 
@@ -27,7 +28,7 @@ TEST(ReportValues, CategoriesFollowTheQuestionFileWithoutEmptyNamesOrRepeats) {
     std::vector<Question> questions(5);
     const char* names[] = {"A", "B", "A", "", "b"};
     for (size_t i = 0; i < questions.size(); ++i) questions[i].categoryName = names[i];
-    EXPECT_EQ(reporting::CategoryOrder(questions), (std::vector<std::string>{"A", "B", "b"}));
+    EXPECT_EQ(CategoryNamesFirstSeen(questions), (std::vector<std::string>{"A", "B", "b"}));
 }
 
 std::tm At(int hour, int minute, int second = 0) {
