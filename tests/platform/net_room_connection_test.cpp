@@ -122,7 +122,7 @@ TEST_F(RoomConnection, ApplicationAndVersionPartitionEverything) {
         EXPECT_TRUE(other.client.RoomList().empty());
         other.client.JoinRoom("Quiz_1");
         Frame();
-        EXPECT_EQ(other.Take(), (Lines{"connected", "joinedLobby", "roomList 0", "joinFailed room not found"}));
+        EXPECT_EQ(other.Take(), (Lines{"connected", "joinedLobby", "roomList", "joinFailed room not found"}));
     }
 }
 

@@ -35,7 +35,7 @@ TEST_F(RoomLobby, JoiningBringsJoinedLobbyThenTheCompleteList) {
     InRoom("Bea", "Quiz_1");
     Device& watcher = InLobby("Wes");
     EXPECT_TRUE(watcher.client.InLobby());
-    EXPECT_EQ(watcher.Take(), (Lines{"connected", "joinedLobby", "roomList 1"}));
+    EXPECT_EQ(watcher.Take(), (Lines{"connected", "joinedLobby", "roomList Quiz_1/2"}));
     EXPECT_EQ(watcher.client.RoomList(), (std::vector<Listing>{{"Quiz_1", true, true, 2, 4, {{"campaign", 7}}}}));
 }
 
@@ -76,7 +76,9 @@ TEST_F(RoomLobby, EveryChangeToAListedRoomSendsTheWholeListAgain) {
         SCOPED_TRACE(step.change);
         step.act();
         Frame();
-        EXPECT_EQ(watcher.Take(), step.sendsList ? Lines{"roomList " + std::to_string(step.list.size())} : Lines{});
+        std::string listLine = "roomList";
+        for (const Listing& room : step.list) listLine += " " + room.name + "/" + std::to_string(room.playerCount);
+        EXPECT_EQ(watcher.Take(), step.sendsList ? Lines{listLine} : Lines{});
         EXPECT_EQ(watcher.client.RoomList(), step.list);
     }
 }
@@ -113,7 +115,7 @@ TEST_F(RoomLobby, AClientInARoomIsNotInTheLobbyAndIsConnectedAgainAfterLeaving) 
     EXPECT_EQ(ann.Take(), (Lines{"leftRoom", "connected"}));
     ASSERT_TRUE(ann.client.JoinLobby());
     Frame();
-    EXPECT_EQ(ann.Take(), (Lines{"joinedLobby", "roomList 1"}));
+    EXPECT_EQ(ann.Take(), (Lines{"joinedLobby", "roomList Quiz_2/1"}));
 }
 
 }  // namespace
