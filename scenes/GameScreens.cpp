@@ -18,12 +18,6 @@ namespace {
 
 using namespace palette;
 
-
-engine::GameObject* Hidden(engine::GameObject* object) {
-    object->SetActive(false);
-    return object;
-}
-
 engine::GameObject* AnswerButtonObject(engine::GameObject* parent, int slot) {
     auto* button = Box(std::to_string(slot), parent, 90, 640 + slot * 160.0f, 900, 130);
     AddImage(*button, kWhite, Artwork::RoundedPanel());

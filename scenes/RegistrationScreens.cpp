@@ -18,12 +18,6 @@ namespace {
 
 using namespace palette;
 
-
-engine::GameObject* Hidden(engine::GameObject* object) {
-    object->SetActive(false);
-    return object;
-}
-
 ui::InputField* Field(const std::string& name, engine::GameObject* parent, float y, const std::string& hint,
                       ui::InputContentType type) {
     auto* field = AddInputField(*Box(name, parent, 90, y, 900, 120), hint, 44, type);

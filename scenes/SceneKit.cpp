@@ -22,6 +22,11 @@ engine::GameObject* Fill(const std::string& name, engine::GameObject* parent) {
     return object;
 }
 
+engine::GameObject* Hidden(engine::GameObject* object) {
+    object->SetActive(false);
+    return object;
+}
+
 engine::GameObject* Centred(const std::string& name, engine::GameObject* parent, float width, float height, float dx,
                             float dy) {
     auto* object = engine::GameObject::Create(name, parent);

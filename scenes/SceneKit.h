@@ -19,6 +19,8 @@ namespace scenes {
 engine::GameObject* Box(const std::string& name, engine::GameObject* parent, float x, float y, float width, float height);
 // An object that fills its parent.
 engine::GameObject* Fill(const std::string& name, engine::GameObject* parent);
+// The object, hidden until a screen shows it.
+engine::GameObject* Hidden(engine::GameObject* object);
 // An object of the given size centred on the parent's centre, offset by dx, dy (y downwards).
 engine::GameObject* Centred(const std::string& name, engine::GameObject* parent, float width, float height,
                             float dx = 0, float dy = 0);
