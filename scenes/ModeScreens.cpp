@@ -24,8 +24,7 @@ void Bind(ui::Button& button, void (RegistrationMngr::*step)()) {
 // last child it covers the canvas's controls, goes when the game replaces the canvas, and stays under
 // the lobby's popups, which are the canvas's later siblings.
 engine::GameObject* View(const std::string& name, engine::GameObject& registrationCanvas, const std::string& title) {
-    auto* view = Fill(name, &registrationCanvas);
-    view->SetActive(false);
+    auto* view = Hidden(Fill(name, &registrationCanvas));
     AddImage(*view, kNight);
     AddLabel(*Box("Title", view, 0, 160, 1080, 140), title, 72, kGold);
     return view;
@@ -57,8 +56,7 @@ void BuildForm(engine::GameObject& registrationCanvas, RegistrationMngr& mngr, G
     mngr.nameInput = field("Name", 0, "Your name", ui::InputContentType::Standard, 40);
     mngr.emailInput = field("Email", 160, "E-mail", ui::InputContentType::EmailAddress, 40);
     mngr.ageInput = field("Age", 320, "Age", ui::InputContentType::IntegerNumber, 3);
-    auto* invalid = Box("InvalidEmail", form, 90, 285, 900, 40);
-    invalid->SetActive(false);
+    auto* invalid = Hidden(Box("InvalidEmail", form, 90, 285, 900, 40));
     mngr.invalidTxt = AddLabel(*invalid, "Please enter a valid e-mail address", 30, kRed, ui::TextAnchor::MiddleLeft);
 
     auto* row = Box("Consent", form, 90, 500, 900, 100);
@@ -72,8 +70,7 @@ void BuildForm(engine::GameObject& registrationCanvas, RegistrationMngr& mngr, G
     mngr.submitBtn = submit;
     Bind(*submit, &RegistrationMngr::SubmitRegisterBtnClick);
 
-    auto* waiting = Box("WaitingApproval", canvas, 0, 420, 1080, 500);
-    waiting->SetActive(false);
+    auto* waiting = Hidden(Box("WaitingApproval", canvas, 0, 420, 1080, 500));
     AddLabel(*Box("Message", waiting, 0, 0, 1080, 140), "Waiting for approval", 52, kWhite);
     auto* spinner = Centred("Spinner", waiting, 120, 120, 0, 60);
     AddImage(*spinner, kGold, Artwork::Tick());
