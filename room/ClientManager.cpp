@@ -15,6 +15,7 @@
 #include "quiz/User.h"
 #include "room/FirstQuestionsList.h"
 #include "room/LobbyManager.h"
+#include "room/PeerRecordLimits.h"
 #include "room/ServerManager.h"
 
 engine::Ref<ClientManager> ClientManager::Instance;
@@ -99,9 +100,7 @@ engine::Routine ClientManager::EnableMainGameUI() {
 void ClientManager::ReceiveListOfFirst(const std::string& jsonData) {
     waitingForQuestionsList = false;
     FirstQuestionsList order;
-    io::JsonReadOptions options;
-    options.maxListLength = 10000;
-    if (const auto result = io::FromJson(jsonData, order, options); !result) {
+    if (const auto result = io::FromJson(jsonData, order, room::PeerRecordOptions()); !result) {
         engine::Log::Warning("Question order dropped: ", result.error);
         return;
     }

@@ -11,6 +11,7 @@
 #include "platform/io/Resources.h"
 #include "room/FirstQuestionsList.h"
 #include "room/LobbyManager.h"
+#include "room/PeerRecordLimits.h"
 #include "quiz/QuestionCategories.h"
 #include "quiz/Timer.h"
 #include "quiz/GameMngr.h"
@@ -26,8 +27,6 @@
 engine::Ref<ServerManager> ServerManager::Instance;
 
 namespace {
-// A record from another device holds at most this many list entries.
-constexpr size_t kMaxRecordListLength = 10000;
 // Redraws of one position of the order before it takes the next question not yet drawn.
 constexpr int kMaxRedraws = 200;
 
@@ -130,9 +129,7 @@ engine::Routine ServerManager::StartGame() {
 
 void ServerManager::ReceiveUserProgressDataFromClient(const std::string& text, int senderJoinNumber) {
     auto received = std::make_shared<User>();
-    io::JsonReadOptions options;
-    options.maxListLength = kMaxRecordListLength;
-    if (const auto result = io::FromJson(text, *received, options); !result) {
+    if (const auto result = io::FromJson(text, *received, room::PeerRecordOptions()); !result) {
         engine::Log::Warning("Progress record dropped: ", result.error);
         return;
     }
