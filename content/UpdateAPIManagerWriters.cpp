@@ -64,6 +64,7 @@ void AddAnswers(const QuestionsUpdateData& source, size_t k, const std::string& 
 
 engine::Routine UpdateAPIManager::SaveQuestionsToJsonFile(std::shared_ptr<CampaignsUpdateData> document,
                                                           bool hardUpdate) {
+    EnsureFilesPath();
     if (document) {
         categoriesByCampaigns = CategoryLists(*document);
         for (const auto& campaign : document->campaigns)
@@ -166,6 +167,7 @@ int UpdateAPIManager::GetQuestTypeIndex(const std::string& campaignName, const s
 }
 
 engine::Routine UpdateAPIManager::SaveUITextToJsonFile(std::shared_ptr<CampaignsUpdateData> document) {
+    EnsureFilesPath();
     if (document) {
         const auto* table = UITextHolder::Instance.get();
         const size_t entries = table ? table->allText.size() : 0;
@@ -193,6 +195,7 @@ engine::Routine UpdateAPIManager::SaveUITextToJsonFile(std::shared_ptr<Campaigns
 }
 
 engine::Routine UpdateAPIManager::SaveTextTips(std::shared_ptr<CampaignsUpdateData> document) {
+    EnsureFilesPath();
     if (document) {
         for (const auto& campaign : document->campaigns) {
             if (!content::IsUsableName(campaign.name, "campaign")) continue;
