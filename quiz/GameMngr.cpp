@@ -150,6 +150,13 @@ engine::Routine GameMngr::OverAllGameTimer() {
 }
 
 void GameMngr::StartBonusGameForAllUsers() {
+    // Only a device whose own game runs (started, with its question order) goes to the wheel: a call before
+    // that would skip the whole quiz.
+    const bool gameRuns = Globals::Instance && Globals::Instance->isGameStarted && canStartGameFirstTime;
+    if (!gameRuns) {
+        engine::Log::Warning("StartBonusGameForAllUsers ignored: this device's game is not running");
+        return;
+    }
     isGameOverForThisUser = true;
     StartBonusGame();
 }
@@ -178,6 +185,12 @@ void GameMngr::SendGameOverToUsers() {
 }
 
 void GameMngr::GameOver(int senderJoinNumber) {
+    // Only players with a progress record are counted: the count is matched against that list, and a player's
+    // final record always arrives before its game-over.
+    if (!ServerManager::Instance || !ServerManager::Instance->HoldsRecordOf(senderJoinNumber)) {
+        engine::Log::Warning("Game-over of player ", senderJoinNumber, " ignored: no progress record of that player");
+        return;
+    }
     // A player's game-over counts once, however often its device sends it.
     if (!gameOverSenders_.insert(senderJoinNumber).second) {
         engine::Log::Warning("Repeated game-over of player ", senderJoinNumber, " ignored");

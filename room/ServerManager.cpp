@@ -33,6 +33,14 @@ constexpr int kMaxRedraws = 200;
 bool Contains(const std::vector<int>& list, int value) {
     return std::find(list.begin(), list.end(), value) != list.end();
 }
+
+// The room member with this join number, or null.
+const net::Player* Member(int joinNumber) {
+    const auto& players = net::Room::Client().Players();
+    const auto player =
+        std::find_if(players.begin(), players.end(), [&](const net::Player& p) { return p.joinNumber == joinNumber; });
+    return player == players.end() ? nullptr : &*player;
+}
 }  // namespace
 
 void ServerManager::Awake() {
@@ -134,10 +142,8 @@ void ServerManager::ReceiveUserProgressDataFromClient(const std::string& text, i
         return;
     }
     // A record counts only for the player who sent it.
-    const auto& players = net::Room::Client().Players();
-    const auto sender = std::find_if(players.begin(), players.end(),
-                                     [&](const net::Player& p) { return p.joinNumber == senderJoinNumber; });
-    if (sender == players.end() || sender->nickName != received->userInternalName) {
+    const net::Player* sender = Member(senderJoinNumber);
+    if (!sender || sender->nickName != received->userInternalName) {
         engine::Log::Warning("Progress record of ", received->userInternalName, " dropped: not sent by that player");
         return;
     }
@@ -149,6 +155,12 @@ void ServerManager::ReceiveUserProgressDataFromClient(const std::string& text, i
         AllUsersDataList.push_back(received);
     rx::MessageBroker::Default().Publish(RXMsg::Create(this, MSG_ID::RECEIVE_USER_PROGRESS_DATA_FROM_CLIENT));
     SweepStaleUsers();
+}
+
+bool ServerManager::HoldsRecordOf(int joinNumber) const {
+    const net::Player* player = Member(joinNumber);
+    return player && std::any_of(AllUsersDataList.begin(), AllUsersDataList.end(),
+                       [&](const auto& u) { return u->userInternalName == player->nickName; });
 }
 
 void ServerManager::FixedUpdate() { SweepStaleUsers(); }

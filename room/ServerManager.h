@@ -38,6 +38,8 @@ public:
     void ForwardClientRemainingTime(float remainingTime);
     // A player's progress record, as indented JSON, from the stamped sender.
     void ReceiveUserProgressDataFromClient(const std::string& text, int senderJoinNumber);
+    // The list holds a record of the room member with this join number.
+    bool HoldsRecordOf(int joinNumber) const;
     // Creates the report object and has it build and post the session report.
     void PostReportData();
     // The content server's session report endpoint (its base address is a build setting).

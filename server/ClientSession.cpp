@@ -39,7 +39,7 @@ void ClientSession::OnOpened(const std::string& failure) {
         finished_();  // the last use of this session
         return;
     }
-    connection_ = core_.Open([this](const net::msg::ServerMessage& message) { Deliver(message); });
+    connection_ = core_.Open([this](const net::OutgoingRoomMessage& message) { Deliver(message); });
     engine::Log::Info("connection ", number_, " from ", peer_, " opened");
 }
 
@@ -47,7 +47,10 @@ void ClientSession::OnMessage(std::string_view text) {
     if (!connection_) return;
     std::string error;
     const size_t limit = channel_->Settings().maxMessageBytes;
-    if (std::optional<net::msg::ClientMessage> message = net::DecodeClientMessage(text, error, limit))
+    // Remote calls, nearly all of the traffic, take the short way: their arguments are relayed as they came.
+    if (std::optional<net::CallToRelay> call = net::DecodeCallToRelay(text, limit))
+        core_.Receive(*connection_, *call);
+    else if (std::optional<net::msg::ClientMessage> message = net::DecodeClientMessage(text, error, limit))
         core_.Receive(*connection_, *message);
     else
         engine::Log::Warning("connection ", number_, ": a malformed message was dropped: ", error);
@@ -65,14 +68,15 @@ void ClientSession::OnEnded(const net::WebSocketEnd& end) {
     finished_();  // the last use of this session
 }
 
-void ClientSession::Deliver(const net::msg::ServerMessage& message) {
+void ClientSession::Deliver(const net::OutgoingRoomMessage& message) {
     if (leaving_) return;
-    log_.Delivered(message);
-    channel_->Send(net::EncodeRoomMessage(message));
+    // Relayed calls are held as text and concern no log line.
+    if (const net::msg::ServerMessage* values = message.Values()) log_.Delivered(*values);
+    channel_->Send(message.Text());
 }
 
 void ClientSession::Goodbye(net::DisconnectCause cause, websocket::close_reason reason) {
-    if (connection_ && !leaving_) Deliver(net::msg::Disconnected{cause});
+    if (connection_ && !leaving_) Deliver(net::OutgoingRoomMessage(net::msg::Disconnected{cause}));
     leaving_ = true;
     channel_->Close(reason);
 }

@@ -32,7 +32,7 @@ private:
     void OnMessage(std::string_view text);
     void OnSilent();
     void OnEnded(const net::WebSocketEnd& end);
-    void Deliver(const net::msg::ServerMessage& message);
+    void Deliver(const net::OutgoingRoomMessage& message);
     void Goodbye(net::DisconnectCause cause, boost::beast::websocket::close_reason reason);
     void LeaveCore();
 

@@ -77,8 +77,9 @@ void RoomServer::OnAccepted(const boost::system::error_code& error, tcp::socket 
         socket.close(unknown);
     } else {
         const int number = nextNumber_++;
-        auto channel = std::make_shared<net::WebSocketChannel>(
-            std::move(socket), net::WebSocketSettings{options_.maxMessageBytes, options_.clientTimeout});
+        const net::WebSocketSettings settings{options_.maxMessageBytes, options_.maxQueuedBytes,
+                                              options_.clientTimeout};
+        auto channel = std::make_shared<net::WebSocketChannel>(std::move(socket), settings);
         auto& session = sessions_[number];
         session = std::make_unique<ClientSession>(number, peer, std::move(channel), core_, [this, number] {
             asio::post(io_, [this, number] { Finished(number); });

@@ -19,6 +19,10 @@ std::optional<ServerOptions> ServerOptions::Parse(const std::vector<std::string>
     bool portGiven = false;
     for (size_t i = 0; i < args.size(); i += 2) {
         const std::string& name = args[i];
+        if (name == "--help") {
+            options.help = true;
+            return options;
+        }
         if (i + 1 == args.size()) {
             error = name + " needs a value";
             return std::nullopt;
@@ -41,6 +45,8 @@ std::optional<ServerOptions> ServerOptions::Parse(const std::vector<std::string>
             ok = ParseNumber(value, options.maxConnections) && options.maxConnections > 0;
         } else if (name == "--max-message-bytes") {
             ok = ParseNumber(value, options.maxMessageBytes) && options.maxMessageBytes >= 1024;
+        } else if (name == "--max-queued-bytes") {
+            ok = ParseNumber(value, options.maxQueuedBytes) && options.maxQueuedBytes >= 1024;
         } else {
             error = "unknown option " + name;
             return std::nullopt;

@@ -1,7 +1,5 @@
 #pragma once
-// quiz-server's command line:
-//   quiz-server --port N [--bind ADDR] [--client-timeout SECONDS] [--max-connections N] [--max-message-bytes N]
-// Port 0 picks a free port.
+// quiz-server's command line (see kUsage); port 0 picks a free port.
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
@@ -17,12 +15,23 @@ struct ServerOptions {
     std::chrono::milliseconds clientTimeout{10000};  // a client unheard this long is timed out
     size_t maxConnections = 1000;                    // connections beyond are closed at once
     size_t maxMessageBytes = 64 * 1024;
+    size_t maxQueuedBytes = 1024 * 1024;  // waiting for one slow reader, which is dropped beyond
+    bool help = false;                    // --help: print kUsage and exit
 
     static constexpr const char* kUsage =
-        "usage: quiz-server --port N [--bind ADDR] [--client-timeout SECONDS] [--max-connections N] "
-        "[--max-message-bytes N]";
+        "usage: quiz-server --port N [--bind ADDR] [--client-timeout SECONDS] [--max-connections N]\n"
+        "                   [--max-message-bytes N] [--max-queued-bytes N]\n"
+        "       quiz-server --help\n"
+        "  --port N               TCP port to listen on; 0 picks a free one\n"
+        "  --bind ADDR            address to listen on (127.0.0.1)\n"
+        "  --client-timeout S     a client unheard this many seconds is timed out (10)\n"
+        "  --max-connections N    connections beyond are closed at once (1000)\n"
+        "  --max-message-bytes N  longest message taken or sent, at least 1024 (65536)\n"
+        "  --max-queued-bytes N   bytes that may wait for one client that does not read; it is dropped\n"
+        "                         beyond, with a log line (1048576)";
 
-    // Nothing, and the reason in `error`, for an unknown option, a missing or bad value, or no --port.
+    // Nothing, and the reason in `error`, for an unknown option, a missing or bad value, or no --port (unless
+    // --help is given).
     static std::optional<ServerOptions> Parse(const std::vector<std::string>& args, std::string& error);
 };
 

@@ -15,6 +15,10 @@ int main(int argc, char** argv) {
         std::cerr << "quiz-server: " << error << "\n" << server::ServerOptions::kUsage << "\n";
         return 2;
     }
+    if (options->help) {
+        std::cout << server::ServerOptions::kUsage << "\n";
+        return 0;
+    }
     boost::asio::io_context io;
     server::RoomServer rooms(io, *options);
     const auto endpoint = rooms.Listen(error);

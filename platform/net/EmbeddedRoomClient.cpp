@@ -6,7 +6,9 @@ EmbeddedRoomClient::~EmbeddedRoomClient() { CloseLink(); }
 
 void EmbeddedRoomClient::OpenLink() {
     ++linkGeneration_;
-    connection_ = core_.Open([this](const msg::ServerMessage& message) { inbox_.push_back(message); });
+    connection_ = core_.Open([this](const OutgoingRoomMessage& outgoing) {
+        if (const msg::ServerMessage* message = outgoing.Message()) inbox_.push_back(*message);
+    });
 }
 
 void EmbeddedRoomClient::Transmit(const msg::ClientMessage& message) {

@@ -33,7 +33,9 @@ void NetworkRoomClient::OpenLink() {
         inbox_.push_back(msg::Disconnected{DisconnectCause::FailedToConnect});
         return;
     }
-    const WebSocketSettings limits{settings_.maxMessageBytes, settings_.timeout};
+    WebSocketSettings limits;
+    limits.maxMessageBytes = settings_.maxMessageBytes;
+    limits.silenceLimit = settings_.timeout;
     channel_ = std::make_shared<WebSocketChannel>(*io_, limits);
     channel_->SetCallbacks({
         .message = [this](std::string_view text) { Received(text); },

@@ -36,18 +36,28 @@ ConnectionId RoomCore::Open(Deliver deliver) {
     return id;
 }
 
-void RoomCore::Receive(ConnectionId connection, const msg::ClientMessage& message) {
+void RoomCore::Receive(ConnectionId connection, const msg::ClientMessage& message) { Handle(connection, message); }
+
+void RoomCore::Receive(ConnectionId connection, const CallToRelay& call) { Handle(connection, call); }
+
+template <class Message>
+void RoomCore::Handle(ConnectionId connection, const Message& message) {
     auto it = connections_.find(connection);
     if (it == connections_.end()) {
         engine::Log::Warning("Room service: a message on closed connection ", connection, " was dropped");
         return;
     }
     Connection& c = it->second;
-    if (!c.universe && !std::holds_alternative<msg::Hello>(message)) {
+    bool hello = false;
+    if constexpr (std::is_same_v<Message, msg::ClientMessage>) hello = std::holds_alternative<msg::Hello>(message);
+    if (!c.universe && !hello) {
         engine::Log::Warning("Room service: a message before Hello on connection ", connection, " was dropped");
         return;
     }
-    std::visit([&](const auto& m) { On(c, m); }, message);
+    if constexpr (std::is_same_v<Message, msg::ClientMessage>)
+        std::visit([&](const auto& m) { On(c, m); }, message);
+    else
+        On(c, message);
     if (c.universe) PublishRoomList(*c.universe);
 }
 
@@ -70,7 +80,7 @@ void RoomCore::UseDeterministicUserIds() {
 bool RoomCore::DisconnectUser(const std::string& userId, DisconnectCause cause) {
     for (auto& [id, c] : connections_)
         if (c.userId == userId) {
-            c.deliver(msg::Disconnected{cause});
+            Send(c, msg::Disconnected{cause});
             Close(id);
             return true;
         }
@@ -84,7 +94,7 @@ void RoomCore::On(Connection& c, const msg::Hello& m) {
     }
     c.universe = &universes_[{m.appId, m.gameVersion}];
     c.userId = NewUserId();
-    c.deliver(msg::Welcome{c.userId});
+    Send(c, msg::Welcome{c.userId});
 }
 
 void RoomCore::On(Connection& c, const msg::JoinLobby&) {
@@ -92,9 +102,13 @@ void RoomCore::On(Connection& c, const msg::JoinLobby&) {
         engine::Log::Warning("Room service: ", c.userId, " asked for the lobby from inside a room");
         return;
     }
-    c.universe->lobby.insert(c.id);
-    c.deliver(msg::LobbyJoined{});
-    c.deliver(msg::RoomListUpdate{ListRooms(*c.universe)});
+    Universe& universe = *c.universe;
+    // Whoever else is in the lobby holds the current list; when nobody was, it is made afresh.
+    if (universe.lobby.empty()) universe.publishedList = ListRooms(universe);
+    universe.listChanged = false;
+    universe.lobby.insert(c.id);
+    Send(c, msg::LobbyJoined{});
+    Send(c, msg::RoomListUpdate{universe.publishedList});
 }
 
 void RoomCore::On(Connection& c, const msg::LeaveLobby&) { c.universe->lobby.erase(c.id); }
@@ -126,19 +140,28 @@ void RoomCore::On(Connection& c, const msg::JoinOrCreateRoom& m) {
 void RoomCore::On(Connection& c, const msg::LeaveRoom&) {
     if (!c.room) return;
     LeaveRoom(c);
-    c.deliver(msg::RoomLeft{});
+    Send(c, msg::RoomLeft{});
 }
 
 void RoomCore::On(Connection& c, const msg::SetRoomOpen& m) {
-    if (ServerRoom* room = RoomOfMaster(c, "opening or closing the room")) room->SetOpen(m.open);
+    if (ServerRoom* room = RoomOfMaster(c, "opening or closing the room")) {
+        room->SetOpen(m.open);
+        ListChanged(c);
+    }
 }
 
 void RoomCore::On(Connection& c, const msg::SetRoomProperties& m) {
-    if (ServerRoom* room = RoomOfMaster(c, "setting room properties")) room->SetProperties(m.properties);
+    if (ServerRoom* room = RoomOfMaster(c, "setting room properties")) {
+        room->SetProperties(m.properties);
+        ListChanged(c);
+    }
 }
 
 void RoomCore::On(Connection& c, const msg::SetLobbyListedKeys& m) {
-    if (ServerRoom* room = RoomOfMaster(c, "setting the lobby-listed keys")) room->SetLobbyListedKeys(m.keys);
+    if (ServerRoom* room = RoomOfMaster(c, "setting the lobby-listed keys")) {
+        room->SetLobbyListedKeys(m.keys);
+        ListChanged(c);
+    }
 }
 
 void RoomCore::On(Connection& c, const msg::HandOverMaster& m) {
@@ -149,17 +172,27 @@ void RoomCore::On(Connection& c, const msg::HandOverMaster& m) {
                              room->Name(), "', refused");
         return;
     }
-    SendToMembers(*room, msg::MasterSwitched{m.joinNumber});
+    SendToMembers(*room, OutgoingRoomMessage(msg::MasterSwitched{m.joinNumber}));
 }
 
 void RoomCore::On(Connection& c, const msg::SendRpc& m) {
-    if (!c.room) {
-        engine::Log::Warning("Room service: call '", m.method, "' from ", c.userId, " outside a room dropped");
-        return;
-    }
-    const msg::RpcRelayed relayed{RpcCall{m.viewId, m.method, m.args, c.joinNumber}};
+    if (InRoomToCall(c, m.method))
+        Relay(c, m.target, OutgoingRoomMessage(msg::RpcRelayed{RpcCall{m.viewId, m.method, m.args, c.joinNumber}}));
+}
+
+void RoomCore::On(Connection& c, const CallToRelay& m) {
+    if (InRoomToCall(c, m.method))
+        Relay(c, m.target, OutgoingRoomMessage::FromText(EncodeRelayedCall(m, c.joinNumber)));
+}
+
+bool RoomCore::InRoomToCall(const Connection& c, const std::string& method) {
+    if (!c.room) engine::Log::Warning("Room service: call '", method, "' from ", c.userId, " outside a room dropped");
+    return c.room != nullptr;
+}
+
+void RoomCore::Relay(Connection& c, RpcTarget target, const OutgoingRoomMessage& relayed) {
     // The master is resolved now, so a call sent before a master change reaches the new master.
-    if (m.target == RpcTarget::MasterClient)
+    if (target == RpcTarget::MasterClient)
         connections_.at(c.room->ConnectionOf(c.room->MasterJoinNumber())).deliver(relayed);
     else
         SendToMembers(*c.room, relayed, c.joinNumber);  // the sender ran a call to All itself
@@ -178,7 +211,7 @@ bool RoomCore::AdmitRoomRequest(Connection& c, bool creating) {
 }
 
 void RoomCore::Fail(Connection& c, bool creating, FailureCode code, std::string message) {
-    c.deliver(msg::RoomRequestFailed{creating, code, std::move(message)});
+    Send(c, msg::RoomRequestFailed{creating, code, std::move(message)});
 }
 
 void RoomCore::Create(Connection& c, const std::string& name, const RoomOptions& options, const std::string& nickName) {
@@ -187,6 +220,7 @@ void RoomCore::Create(Connection& c, const std::string& name, const RoomOptions&
         return;
     }
     c.universe->rooms.push_back(std::make_unique<ServerRoom>(name, options));
+    ListChanged(c);
     Enter(c, *c.universe->rooms.back(), nickName, true);
 }
 
@@ -204,8 +238,9 @@ void RoomCore::Enter(Connection& c, ServerRoom& room, const std::string& nickNam
     const Player player = room.Add(c.id, c.userId, CleanNickName(nickName));
     c.room = &room;
     c.joinNumber = player.joinNumber;
-    SendToMembers(room, msg::PlayerEntered{player}, player.joinNumber);
-    c.deliver(msg::RoomEntered{room.Name(), room.Players().All(), room.MasterJoinNumber(), player.joinNumber, created});
+    ListChanged(c);
+    SendToMembers(room, OutgoingRoomMessage(msg::PlayerEntered{player}), player.joinNumber);
+    Send(c, msg::RoomEntered{room.Name(), room.Players().All(), room.MasterJoinNumber(), player.joinNumber, created});
 }
 
 void RoomCore::LeaveRoom(Connection& c) {
@@ -213,8 +248,9 @@ void RoomCore::LeaveRoom(Connection& c) {
     const int joinNumber = std::exchange(c.joinNumber, 0);
     c.room = nullptr;
     const bool masterChanged = room.Remove(joinNumber);
-    SendToMembers(room, msg::PlayerLeft{joinNumber});
-    if (masterChanged) SendToMembers(room, msg::MasterSwitched{room.MasterJoinNumber()});
+    ListChanged(c);
+    SendToMembers(room, OutgoingRoomMessage(msg::PlayerLeft{joinNumber}));
+    if (masterChanged) SendToMembers(room, OutgoingRoomMessage(msg::MasterSwitched{room.MasterJoinNumber()}));
     if (room.IsEmpty())
         std::erase_if(c.universe->rooms, [&](const std::unique_ptr<ServerRoom>& r) { return r.get() == &room; });
 }
@@ -237,7 +273,7 @@ ServerRoom* RoomCore::FindRoom(Universe& universe, const std::string& name) {
     return nullptr;
 }
 
-void RoomCore::SendToMembers(const ServerRoom& room, const msg::ServerMessage& message, int exceptJoinNumber) {
+void RoomCore::SendToMembers(const ServerRoom& room, const OutgoingRoomMessage& message, int exceptJoinNumber) {
     for (const Player& p : room.Players().All())
         if (p.joinNumber != exceptJoinNumber) connections_.at(room.ConnectionOf(p.joinNumber)).deliver(message);
 }
@@ -250,10 +286,14 @@ std::vector<RoomListing> RoomCore::ListRooms(const Universe& universe) {
 }
 
 void RoomCore::PublishRoomList(Universe& universe) {
+    // Only a change of a listed room, with somebody in the lobby, costs a new list.
+    if (!universe.listChanged || universe.lobby.empty()) return;
+    universe.listChanged = false;
     std::vector<RoomListing> list = ListRooms(universe);
     if (list == universe.publishedList) return;
     universe.publishedList = std::move(list);
-    for (ConnectionId id : universe.lobby) connections_.at(id).deliver(msg::RoomListUpdate{universe.publishedList});
+    const OutgoingRoomMessage update(msg::RoomListUpdate{universe.publishedList});
+    for (ConnectionId id : universe.lobby) connections_.at(id).deliver(update);
 }
 
 std::string RoomCore::NewUserId() {

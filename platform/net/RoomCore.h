@@ -3,7 +3,7 @@
 // carries messages to its client, hands over every message from that client, and closes the connection when the
 // link goes. An application id plus a game version partition everything: each pair is a universe with its own
 // lobby and rooms. Messages are handled one at a time, in the order they arrive, so the members of a room see
-// one order of its events and calls.
+// one order of its events and calls. A message for several receivers is built once and handed to each of them.
 #include <functional>
 #include <map>
 #include <memory>
@@ -14,6 +14,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/net/OutgoingRoomMessage.h"
+#include "platform/net/RelayedCallCodec.h"
 #include "platform/net/RoomMessages.h"
 #include "platform/net/ServerRoom.h"
 
@@ -28,12 +30,14 @@ struct RoomRefusal {
 
 class RoomCore {
 public:
-    using Deliver = std::function<void(const msg::ServerMessage&)>;
+    using Deliver = std::function<void(const OutgoingRoomMessage&)>;
 
     RoomCore();
 
     ConnectionId Open(Deliver deliver);
     void Receive(ConnectionId connection, const msg::ClientMessage& message);
+    // A remote call whose arguments stay text, as a network transport reads it: relayed as a SendRpc would be.
+    void Receive(ConnectionId connection, const CallToRelay& call);
     // The link went (the client left or was lost): the player leaves its room. Unknown connections are ignored.
     void Close(ConnectionId connection);
 
@@ -49,6 +53,7 @@ private:
         std::vector<std::unique_ptr<ServerRoom>> rooms;  // in creation order, the order of the room list
         std::set<ConnectionId> lobby;
         std::vector<RoomListing> publishedList;          // the list every lobby member holds
+        bool listChanged = false;                        // a listed room changed since the list was published
     };
     struct Connection {
         ConnectionId id = 0;
@@ -71,6 +76,10 @@ private:
     void On(Connection& c, const msg::SetLobbyListedKeys& m);
     void On(Connection& c, const msg::HandOverMaster& m);
     void On(Connection& c, const msg::SendRpc& m);
+    void On(Connection& c, const CallToRelay& m);
+    template <class Message> void Handle(ConnectionId connection, const Message& message);
+    static bool InRoomToCall(const Connection& c, const std::string& method);  // logs a call from outside a room
+    void Relay(Connection& c, RpcTarget target, const OutgoingRoomMessage& relayed);
 
     bool AdmitRoomRequest(Connection& c, bool creating);
     void Fail(Connection& c, bool creating, FailureCode code, std::string message);
@@ -80,9 +89,11 @@ private:
     void LeaveRoom(Connection& c);
     ServerRoom* RoomOfMaster(Connection& c, const char* operation);
     ServerRoom* FindRoom(Universe& universe, const std::string& name);
-    void SendToMembers(const ServerRoom& room, const msg::ServerMessage& message, int exceptJoinNumber = 0);
+    void SendToMembers(const ServerRoom& room, const OutgoingRoomMessage& message, int exceptJoinNumber = 0);
+    void Send(Connection& c, msg::ServerMessage message) { c.deliver(OutgoingRoomMessage(std::move(message))); }
     static std::vector<RoomListing> ListRooms(const Universe& universe);
     void PublishRoomList(Universe& universe);
+    void ListChanged(Connection& c) { c.universe->listChanged = true; }
     std::string NewUserId();
 
     std::map<ConnectionId, Connection> connections_;

@@ -1,7 +1,6 @@
 #include "platform/net/WebSocketChannel.h"
 
 #include <boost/asio/post.hpp>
-#include <boost/beast/core/buffers_to_string.hpp>
 
 #include "platform/engine/Log.h"
 
@@ -11,9 +10,6 @@ namespace websocket = boost::beast::websocket;
 using tcp = boost::asio::ip::tcp;
 
 namespace {
-
-// A peer that does not read while its messages pile up beyond this many full-size messages is dropped.
-constexpr size_t kMaxQueuedMessages = 64;
 
 std::string Describe(const websocket::close_reason& reason) {
     std::string text = std::to_string(reason.code);
@@ -87,6 +83,7 @@ void WebSocketChannel::Open() {
     lastWatch_ = lastHeard_;
     ws_.read_message_max(settings_.maxMessageBytes);
     ws_.text(true);
+    ws_.auto_fragment(false);  // one frame, and on a server one gathered socket write, per message
     ws_.control_callback([this](websocket::frame_type, beast::string_view) { Heard(); });
     Read();
     WriteNext();
@@ -104,17 +101,18 @@ void WebSocketChannel::Fail(const std::string& failure) {
     });
 }
 
-bool WebSocketChannel::Send(std::string text) {
-    if (text.size() > settings_.maxMessageBytes) {
-        engine::Log::Warning("WebSocket: a message of ", text.size(), " bytes is over the limit of ",
+bool WebSocketChannel::Send(std::shared_ptr<const std::string> text) {
+    if (text->size() > settings_.maxMessageBytes) {
+        engine::Log::Warning("WebSocket: a message of ", text->size(), " bytes is over the limit of ",
                              settings_.maxMessageBytes, " and was not sent");
         return false;
     }
     if (closing_ || ended_) return false;
-    queuedBytes_ += text.size();
+    queuedBytes_ += text->size();
     outbox_.push_back(std::move(text));
-    if (queuedBytes_ > kMaxQueuedMessages * settings_.maxMessageBytes) {
-        End({false, "the peer does not read what it is sent"});
+    if (queuedBytes_ > settings_.maxQueuedBytes) {
+        End({false, "the peer does not read what it is sent (" + std::to_string(queuedBytes_) +
+                        " bytes queued, the limit is " + std::to_string(settings_.maxQueuedBytes) + ")"});
         return false;
     }
     if (open_) WriteNext();
@@ -152,9 +150,10 @@ void WebSocketChannel::OnRead(const beast::error_code& error) {
     if (error == websocket::error::message_too_big) return End({false, "a message over the size limit arrived"});
     if (error) return End({false, "link lost: " + error.message()});
     Heard();
-    const std::string text = beast::buffers_to_string(readBuffer_.data());
-    readBuffer_.consume(readBuffer_.size());
+    // The owner reads the text in place; the buffer is reused for the next message.
+    const std::string_view text(static_cast<const char*>(readBuffer_.data().data()), readBuffer_.size());
     if (callbacks_.message) callbacks_.message(text);
+    readBuffer_.consume(readBuffer_.size());
     if (!ended_) Read();
 }
 
@@ -162,7 +161,7 @@ void WebSocketChannel::WriteNext() {
     if (writing_ || ended_) return;
     if (!outbox_.empty()) {
         writing_ = true;
-        ws_.async_write(boost::asio::buffer(outbox_.front()),
+        ws_.async_write(boost::asio::buffer(*outbox_.front()),
                         [self = shared_from_this()](beast::error_code error, size_t) { self->OnWritten(error); });
     } else if (closing_) {
         writing_ = true;
@@ -178,7 +177,7 @@ void WebSocketChannel::OnWritten(const beast::error_code& error) {
     // A close from the peer ends writing; the read reports it.
     if (error == websocket::error::closed || error == boost::asio::error::operation_aborted) return;
     if (error) return End({false, "write failed: " + error.message()});
-    queuedBytes_ -= outbox_.front().size();
+    queuedBytes_ -= outbox_.front()->size();
     outbox_.pop_front();
     WriteNext();
 }

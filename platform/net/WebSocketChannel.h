@@ -2,7 +2,9 @@
 // One WebSocket connection, on either side: the opening handshake (accepting as a server or connecting as a
 // client), then one text message per frame both ways. Sent messages are queued and written in order; what arrives
 // reaches the owner's callbacks, which run only inside the io_context's run or poll, never inside a call of the
-// owner. A message over the size limit is refused on the way out and closes the connection on the way in.
+// owner. A message over the size limit is refused on the way out and closes the connection on the way in. Each
+// message goes out as one frame; a message sent to many channels is one shared text, never copied per channel.
+// A peer that does not read while more than the queue limit waits for it is dropped.
 // Silence is watched: a quiet peer is pinged, a peer unheard for the silence limit is reported to the owner, and
 // one unheard for twice that is dropped.
 #include <boost/asio/io_context.hpp>
@@ -25,6 +27,7 @@ namespace net {
 
 struct WebSocketSettings {
     size_t maxMessageBytes = kMaxRoomMessageBytes;
+    size_t maxQueuedBytes = 1024 * 1024;  // waiting to be written
     // Also the time limit of the opening and the closing handshake.
     std::chrono::milliseconds silenceLimit{10000};
 };
@@ -58,7 +61,8 @@ public:
 
     // Queues a message, also before the channel is open; false (and logged) when it is over the size limit or
     // the channel is closing.
-    bool Send(std::string text);
+    bool Send(std::shared_ptr<const std::string> text);
+    bool Send(std::string text) { return Send(std::make_shared<const std::string>(std::move(text))); }
     // Sends the close frame after the queued messages.
     void Close(boost::beast::websocket::close_reason reason);
     // Closes the socket at once, without a close frame, as when the device dies.
@@ -97,7 +101,7 @@ private:
     std::string host_;  // sent in the client's handshake
     Callbacks callbacks_;
     Opened opened_;
-    std::deque<std::string> outbox_;
+    std::deque<std::shared_ptr<const std::string>> outbox_;
     size_t queuedBytes_ = 0;
     bool open_ = false;
     bool writing_ = false;

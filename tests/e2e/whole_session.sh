@@ -1,14 +1,17 @@
 #!/usr/bin/env bash
 # A whole multiplayer session on quiz-server over loopback, with headless devices at time scale 20.
-#   whole_session.sh QUIZ QUIZ_SERVER CONTENT_STANDIN all-finish|leavers
+#   whole_session.sh QUIZ QUIZ_SERVER CONTENT_STANDIN all-finish|leavers|intruder [ROOM_INTRUDER]
 # all-finish: Ada, Bea and Cid register and meet in one room, Ada (the master) starts, everyone plays
 #   the same question sequence and spins the wheel; every end-of-session panel shows the same three
 #   players in the same order, and the content server receives one report matching it.
 # leavers: as above with Dan as a fourth player; Ada closes the game after her third question, so Bea
 #   becomes master and finishes the session; Dan's device is killed after his first right answer and
 #   is swept from the others' progress lists within about 10 s.
+# intruder: Ada and Bea play while a member that does not play (ROOM_INTRUDER) sits in their room and
+#   sends a wheel start before the game and game-overs before and during it; both devices play the
+#   whole quiz, both ignore the wheel start, and the report counts the two players only.
 set -euo pipefail
-quiz=$1 server=$2 standin=$3 scenario=$4
+quiz=$1 server=$2 standin=$3 scenario=$4 intruder=${5:-}
 here=$(cd "$(dirname "$0")" && pwd)
 work=$(mktemp -d)
 source "$here/session_lib.sh"
@@ -19,6 +22,7 @@ started=$EPOCHREALTIME
 case "$scenario" in
   all-finish) players=(Ada Bea Cid) ;;
   leavers) players=(Ada Bea Cid Dan) ;;
+  intruder) players=(Ada Bea) ;;
   *) echo "unknown scenario $scenario"; exit 2 ;;
 esac
 start_servers
@@ -26,7 +30,9 @@ questions=$(grep -o '"question"' "$here/../../assets/Quiz/Question.json" | wc -l
 
 # The first device creates the room and is its master; the others join it one after another, so
 # the room's player order (and with it the next master) is the order of the list.
-write_script Ada master "${#players[@]}" "$questions"
+seats=${#players[@]}
+[ "$scenario" = intruder ] && seats=$((seats + 1))
+write_script Ada master "$seats" "$questions"
 start_device Ada
 await_line "$work/Ada.log" '.*\(created room\).*' 60 >/dev/null || fail "Ada created no room"
 for name in "${players[@]:1}"; do
@@ -34,6 +40,11 @@ for name in "${players[@]:1}"; do
   start_device "$name"
   await_line "$work/$name.log" '.*\(Players in room\).*' 60 >/dev/null || fail "$name entered no room"
 done
+if [ "$scenario" = intruder ]; then
+  "$intruder" "$room_address" >"$work/intruder.log" 2>&1 &
+  device_pid[intruder]=$!
+  await_line "$work/intruder.log" '^\(entered room\).*' 30 >/dev/null || fail "the intruder entered no room"
+fi
 
 # Everyone meets in Ada's room: one room created, every device lists the same players.
 rooms_created=0
@@ -60,6 +71,9 @@ if [ "$scenario" = leavers ]; then
   [ "$swept_after" -le 12 ] || fail "sweeping Dan took ${swept_after}s"
   grep -q "Master switched to Bea" "$work/Cid.log" || fail "Bea did not become master"
   finishers=(Bea Cid)
+fi
+if [ "$scenario" = intruder ]; then
+  await_count Ada 'Game-over of player 3 ignored' 1 120 || fail "Ada did not ignore the intruder's game-over"
 fi
 
 # The session ends with the report; the panels settle a few game seconds after it.
@@ -98,6 +112,14 @@ done
 for name in "${finishers[@]}"; do
   grep -q "^$name " <<<"${panel//, /$'\n'}" || fail "$name is missing from the panel '$panel'"
 done
+
+if [ "$scenario" = intruder ]; then
+  grep -q "sent a game-over during the game" "$work/intruder.log" || fail "the intruder never saw the game start"
+  for name in "${finishers[@]}"; do
+    [ "$(count_in "$name" "StartBonusGameForAllUsers ignored")" -ge 1 ] || fail "$name obeyed the intruder's wheel start"
+    [ "$(count_in "$name" "Game-over of player 3 ignored")" -ge 2 ] || fail "$name counted the intruder's game-overs"
+  done
+fi
 
 cpu=$(server_cpu_seconds)
 wall=$(awk -v a="$started" -v b="$EPOCHREALTIME" 'BEGIN { printf "%.1f", b - a }')

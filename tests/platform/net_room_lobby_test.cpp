@@ -59,13 +59,20 @@ TEST_F(RoomLobby, EveryChangeToAListedRoomSendsTheWholeListAgain) {
          {{"Quiz_1", true, true, 1, 2, {{"campaign", 7}}}}},
         {"player count, now full", [&] { bea.client.JoinRoom("Quiz_1"); }, true,
          {{"Quiz_1", true, true, 2, 2, {{"campaign", 7}}}}},
+        {"a remote call in the room", [&] { ann.client.SendRpc(1, "Progress", net::RpcTarget::Others, {}); }, false,
+         {{"Quiz_1", true, true, 2, 2, {{"campaign", 7}}}}},
         {"unlisted property", [&] { ann.client.SetCustomProperties({{"secret", 1}}); }, false,
          {{"Quiz_1", true, true, 2, 2, {{"campaign", 7}}}}},
         {"listed property", [&] { ann.client.SetCustomProperties({{"campaign", 9}}); }, true, {full}},
         {"lobby-listed keys", [&] { ann.client.SetPropertiesListedInLobby({"campaign", "secret"}); }, true,
          {{"Quiz_1", true, true, 2, 2, {{"campaign", 9}, {"secret", 1}}}}},
-        {"closed, still listed", [&] { ann.client.SetRoomOpen(false); }, true,
-         {{"Quiz_1", false, true, 2, 2, {{"campaign", 9}, {"secret", 1}}}}},
+        {"closed while nobody is in the lobby, then the watcher is back",
+         [&] {
+             watcher.client.LeaveLobby();
+             ann.client.SetRoomOpen(false);
+             watcher.client.JoinLobby();
+         },
+         true, {{"Quiz_1", false, true, 2, 2, {{"campaign", 9}, {"secret", 1}}}}},
         {"hidden room created", [&] { cid.client.CreateRoom("Secret", hidden); }, false,
          {{"Quiz_1", false, true, 2, 2, {{"campaign", 9}, {"secret", 1}}}}},
         {"a player leaves", [&] { bea.client.LeaveRoom(); }, true,
@@ -78,7 +85,9 @@ TEST_F(RoomLobby, EveryChangeToAListedRoomSendsTheWholeListAgain) {
         Frame();
         std::string listLine = "roomList";
         for (const Listing& room : step.list) listLine += " " + room.name + "/" + std::to_string(room.playerCount);
-        EXPECT_EQ(watcher.Take(), step.sendsList ? Lines{listLine} : Lines{});
+        Lines lines = watcher.Take();
+        std::erase(lines, "joinedLobby");  // the watcher coming back
+        EXPECT_EQ(lines, step.sendsList ? Lines{listLine} : Lines{});
         EXPECT_EQ(watcher.client.RoomList(), step.list);
     }
 }

@@ -113,7 +113,7 @@ TEST(RoomCoreConnection, DropsWhatComesBeforeHelloAndCallsFromOutsideARoom) {
     engine::LogCapture log;
     net::RoomCore core;
     std::vector<net::msg::ServerMessage> received;
-    const net::ConnectionId id = core.Open([&](const net::msg::ServerMessage& m) { received.push_back(m); });
+    const net::ConnectionId id = core.Open([&](const net::OutgoingRoomMessage& m) { received.push_back(*m.Message()); });
     core.Receive(id, net::msg::JoinLobby{});
     EXPECT_TRUE(received.empty());
     EXPECT_TRUE(log.Contains("before Hello"));

@@ -197,7 +197,7 @@ TEST_F(SessionFlow, LateWheelCallChangesNothing) {
 }
 
 TEST_F(SessionFlow, MasterReportsOnceWhenEveryListedPlayerHasFinished) {
-    ASSERT_NO_FATAL_FAILURE(StartSession());
+    ASSERT_NO_FATAL_FAILURE(StartSession({"Other_nick", "Third_nick"}));
     AddProgress("Other", 30);
     Order({});
     Advance(8.2);
@@ -220,14 +220,49 @@ TEST_F(SessionFlow, MasterReportsOnceWhenEveryListedPlayerHasFinished) {
     EXPECT_EQ(log.Count("Inside CreateUserReport"), 1);
     EXPECT_GE(Round().gameEndTime, Round().gameStartTime);
 
+    AddProgress("Third", 20);
     Receive("GameOver", EmptyText(), 3);  // after the session closed: counted only
     Advance(5);
     EXPECT_EQ(Game().m_TotalUsersSubmittedFinalScore, 3);
     EXPECT_EQ(log.Count("Inside CreateUserReport"), 1);
 }
 
-TEST_F(SessionFlow, RepeatedGameOverOfOnePlayerCountsOnce) {
+// A room member that does not play (no progress record) cannot complete the master's count, and a
+// sender that is not in the room at all is not counted either.
+TEST_F(SessionFlow, GameOverCountsOnlyPlayersWithARecord) {
+    ASSERT_NO_FATAL_FAILURE(StartSession({"Other_nick", "Watcher_nick"}));
+    AddProgress("Other", 30);
+    Order({});
+    Advance(8.2);
+    Game().EndBonusGame();
+    for (int stranger : {3, 9}) {
+        Receive("GameOver", EmptyText(), stranger);
+        EXPECT_TRUE(log.Contains("Game-over of player " + std::to_string(stranger) +
+                                 " ignored: no progress record of that player"));
+    }
+    Advance(5);
+    EXPECT_EQ(Game().m_TotalUsersSubmittedFinalScore, 1);
+    EXPECT_FALSE(Game().isReportSent);
+
+    Receive("GameOver", EmptyText(), 2);
+    Advance(3);
+    EXPECT_EQ(Game().m_TotalUsersSubmittedFinalScore, 2);
+    EXPECT_TRUE(Game().isReportSent);
+}
+
+TEST_F(SessionFlow, WheelCallBeforeTheOrderIsIgnored) {
     ASSERT_NO_FATAL_FAILURE(StartSession());
+    Receive("StartBonusGameForAllUsers", {}, 2);  // during the rules, before the question order
+    EXPECT_TRUE(log.Contains("StartBonusGameForAllUsers ignored: this device's game is not running"));
+    EXPECT_FALSE(Game().BonusGameGO->activeSelf());
+    EXPECT_FALSE(Game().isGameOverForThisUser);
+    ASSERT_NO_FATAL_FAILURE(StartWith({0, 1}));
+    EXPECT_TRUE(Round().quizCanvas->activeInHierarchy());
+    EXPECT_FALSE(Game().BonusGameGO->activeSelf());
+}
+
+TEST_F(SessionFlow, RepeatedGameOverOfOnePlayerCountsOnce) {
+    ASSERT_NO_FATAL_FAILURE(StartSession({"Other_nick", "Third_nick"}));
     AddProgress("Other", 30);
     AddProgress("Third", 20);
     for (auto& record : Server().AllUsersDataList) record->isGameOver = true;  // kept by the sweep

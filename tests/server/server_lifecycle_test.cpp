@@ -46,6 +46,7 @@ TEST(ServerCommandLine, BadCommandLinesAreRefusedWithTheReason) {
         {{"--port", "0", "--client-timeout", "0"}, "bad value '0' for --client-timeout"},
         {{"--port", "0", "--max-connections", "-1"}, "bad value '-1' for --max-connections"},
         {{"--port", "0", "--verbose", "yes"}, "unknown option --verbose"},
+        {{"--port", "0", "--max-queued-bytes", "100"}, "bad value '100' for --max-queued-bytes"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.reason);
@@ -53,6 +54,14 @@ TEST(ServerCommandLine, BadCommandLinesAreRefusedWithTheReason) {
         EXPECT_EQ(outcome.exitCode, 2);
         EXPECT_NE(outcome.errors.find(c.reason), std::string::npos) << outcome.errors;
         EXPECT_NE(outcome.errors.find("usage: quiz-server --port N"), std::string::npos);
+    }
+}
+
+TEST(ServerCommandLine, HelpPrintsTheUsageAndExitsWithZero) {
+    for (const std::vector<std::string>& args : {std::vector<std::string>{"--help"}, {"--port", "0", "--help"}}) {
+        const ServerProcess::Outcome outcome = ServerProcess::Run(args);
+        EXPECT_EQ(outcome.exitCode, 0) << args.size() << " arguments";
+        EXPECT_EQ(outcome.errors, "");
     }
 }
 

@@ -147,4 +147,37 @@ TEST_F(SilentClients, AFloodOfConnectsThatNeverSpeakIsBoundedAndTimedOut) {
     EXPECT_TRUE(later.client.IsConnected());
 }
 
+class SlowReaders : public MisbehavingClients {
+protected:
+    static constexpr size_t kQueueLimit = 256 * 1024;
+    SlowReaders() : MisbehavingClients({"--max-queued-bytes", std::to_string(kQueueLimit)}) {}
+};
+
+TEST_F(SlowReaders, AMemberThatReadsNothingWhileCallsPileUpIsDroppedAndTheOthersStay) {
+    RemoteDevice& ann = InRoom("Ann");
+    RemoteDevice& bea = InRoom("Bea");
+    ann.Take();
+    RawWebSocket& raw = AddRaw();  // never reads: the kernel's buffers fill, then the server's queue
+    const int joinNumber = JoinRaw(raw, {&ann, &bea});
+    const std::string text(60 * 1024, 'x');
+    int sent = 0;
+    const bool dropped = StepUntil([&] {
+        if (server.LogCount("does not read") > 0) return true;
+        for (int i = 0; i < 4 && sent < 400; ++i, ++sent)
+            ann.client.SendRpc(99, "Bulk", net::RpcTarget::Others, net::MakeRpcArgs(text));
+        return false;
+    });
+    ASSERT_TRUE(dropped) << sent << " calls sent; " << server.Log();
+    EXPECT_EQ(server.LogCount("the peer does not read what it is sent"), 1) << server.Log();
+    const Lines left{"left " + std::to_string(joinNumber)};
+    bool leftSeen = false;
+    EXPECT_TRUE(StepUntil([&] {
+        for (const std::string& line : bea.Take()) leftSeen = leftSeen || line == left[0];
+        return leftSeen;
+    }));
+    Fence(ann);
+    EXPECT_EQ(bea.client.Players().size(), 2u);
+    EXPECT_TRUE(ann.client.InRoom());
+}
+
 }  // namespace

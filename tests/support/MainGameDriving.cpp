@@ -6,7 +6,8 @@
 
 namespace testsupport {
 
-std::string StartGameAs(engine::MainLoop& loop, const net::EmbeddedRoomClient& client, const std::string& name) {
+std::string StartGameAs(engine::MainLoop& loop, const net::EmbeddedRoomClient& client, const std::string& name,
+                        const std::function<void()>& beforeStart) {
     const std::string form = "MainCanvas/RegistrationCanvas/CreateJoinRoom/";
     const std::string room = "MainCanvas/RegistrationCanvas/";
     if (!StepUntil(loop, [&] { return engine::GameObject::Find(form + "PlayerForm/Name") && client.IsConnected(); }, 15))
@@ -30,6 +31,7 @@ std::string StartGameAs(engine::MainLoop& loop, const net::EmbeddedRoomClient& c
         return start && start->GetComponent<ui::Button>()->interactable;
     }, 10))
         return "the room's Start button never became clickable";
+    if (beforeStart) beforeStart();
     if (!click(room + "PlayersList/Start")) return "cannot click PlayersList/Start";
     return {};
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Plays the main scene headless with no test framework around it, so the test fixtures and the
 // benchmarks reach the game the same way.
+#include <functional>
 #include <string>
 
 #include "platform/engine/MainLoop.h"
@@ -19,7 +20,9 @@ bool StepUntil(engine::MainLoop& loop, Condition done, double seconds) {
 }
 
 // In the loaded main scene, fills the player form as `name`, enters a room on `client` and, as its
-// master, starts the game. Empty when it did, else what went wrong.
-std::string StartGameAs(engine::MainLoop& loop, const net::EmbeddedRoomClient& client, const std::string& name);
+// master, starts the game; `beforeStart` runs just before the start is pressed. Empty when it did, else what went
+// wrong.
+std::string StartGameAs(engine::MainLoop& loop, const net::EmbeddedRoomClient& client, const std::string& name,
+                        const std::function<void()>& beforeStart = {});
 
 }  // namespace testsupport

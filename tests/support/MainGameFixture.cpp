@@ -23,8 +23,8 @@ void MainGameFixture::LoadMainGame() {
     Frame();
 }
 
-void MainGameFixture::RegisterAndStart(const std::string& name) {
-    const std::string failure = StartGameAs(loop, *client, name);
+void MainGameFixture::RegisterAndStart(const std::string& name, const std::function<void()>& beforeStart) {
+    const std::string failure = StartGameAs(loop, *client, name, beforeStart);
     ASSERT_TRUE(failure.empty()) << failure;
 }
 

@@ -18,8 +18,9 @@ protected:
 
     // Loads the main scene and runs its first frame.
     void LoadMainGame();
-    // Fills the player form as `name`, enters a room and, as its master, starts the game.
-    void RegisterAndStart(const std::string& name);
+    // Fills the player form as `name`, enters a room and, as its master, starts the game; `beforeStart` runs in
+    // the room just before the start.
+    void RegisterAndStart(const std::string& name, const std::function<void()>& beforeStart = {});
     // Steps frames until `done` holds or `seconds` of game time have passed; true when it held.
     template <class Condition>
     bool RunUntil(Condition done, double seconds) { return StepUntil(loop, done, seconds); }

@@ -11,13 +11,14 @@
 #include "quiz/GameUIMngr.h"
 #include "quiz/QuizLoader.h"
 #include "quiz/QuizMngr.h"
+#include "room/LobbyManager.h"
 #include "room/ServerManager.h"
 
 namespace testsupport {
 
-void SessionFixture::StartSession() {
+void SessionFixture::StartSession(const std::vector<std::string>& others) {
     LoadMainGame();
-    EnterAndStart();
+    EnterAndStart(others);
 }
 
 void SessionFixture::ReloadSession() {
@@ -27,12 +28,25 @@ void SessionFixture::ReloadSession() {
     EnterAndStart();
 }
 
-void SessionFixture::EnterAndStart() {
-    ASSERT_NO_FATAL_FAILURE(RegisterAndStart("Tester"));
+void SessionFixture::EnterAndStart(const std::vector<std::string>& others) {
+    ASSERT_NO_FATAL_FAILURE(RegisterAndStart("Tester", [&] { SeatInRoom(others); }));
+    ASSERT_EQ(client->Players().size(), others.size() + 1) << "the other players did not enter";
     ASSERT_TRUE(RunUntil([] { return GameUIMngr::Instance->gameRulesTutoriaGO->activeSelf(); }, 5)) << "no rules";
     // Without the client endpoint's view the master's order never leaves.
     Server().clientRoomView.reset();
     ASSERT_FALSE(Game().canStartGameFirstTime) << "the master's order came before it was held back";
+}
+
+void SessionFixture::SeatInRoom(const std::vector<std::string>& others) {
+    for (const std::string& nickName : others) {
+        auto other = std::make_unique<net::EmbeddedRoomClient>(core);
+        other->Connect("quillora", "1");  // the game's application id and version
+        other->Poll();
+        other->SetNickName(nickName);
+        other->JoinRoom(LobbyManager::Instance->CreatedRoomName());
+        others_.push_back(std::move(other));
+    }
+    RunUntil([&] { return client->Players().size() == others.size() + 1; }, 1);
 }
 
 void SessionFixture::Order(const std::vector<int>& questionPositions) {

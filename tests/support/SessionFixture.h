@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/net/EmbeddedRoomClient.h"
 #include "platform/net/RpcArgs.h"
 #include "tests/support/MainGameFixture.h"
 
@@ -21,8 +22,9 @@ namespace testsupport {
 class SessionFixture : public MainGameFixture {
 protected:
     // Loads the main scene, registers "Tester", enters a room and starts the game as its master;
-    // returns once the rules are shown, with the master's order held back.
-    void StartSession();
+    // returns once the rules are shown, with the master's order held back. Players of the nick names
+    // `others` enter the room before the start, with join numbers 2, 3, ...
+    void StartSession(const std::vector<std::string>& others = {});
     // Goes back to registration from the game screen and starts a session in the reloaded scene.
     void ReloadSession();
     // Hands the session its question order, as the master's order call does.
@@ -43,11 +45,15 @@ protected:
     // A remote call for the session's view as it arrives from the player of `senderJoinNumber`
     // (0: the local player).
     void Receive(const std::string& method, net::RpcArgs args = {}, int senderJoinNumber = 0);
-    // A progress record in the room's list, as if the player's record had arrived.
+    // A progress record in the room's list, as if the player's record had arrived; its nick name
+    // is `name` + "_nick".
     void AddProgress(const std::string& name, int totalScore);
 
 private:
-    void EnterAndStart();
+    void EnterAndStart(const std::vector<std::string>& others = {});
+    void SeatInRoom(const std::vector<std::string>& others);
+
+    std::vector<std::unique_ptr<net::EmbeddedRoomClient>> others_;  // the other players, never polled again
 };
 
 }  // namespace testsupport
