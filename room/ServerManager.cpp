@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "chat/ChatManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/SingleInstance.h"
@@ -53,6 +54,7 @@ void ServerManager::Awake() {
         if (!net::Room::Client().IsMasterClient() || !LobbyManager::Instance || !clientPhotonView) return;
         clientPhotonView->RPC("ReceiveRoomName", net::RpcTarget::Others, LobbyManager::Instance->CreatedRoomName(),
                               call.Text(0));
+        if (ChatManager::Instance) ChatManager::Instance->UpdateChannelName(LobbyManager::Instance->CreatedRoomName());
     });
 }
 

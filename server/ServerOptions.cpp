@@ -41,6 +41,12 @@ std::optional<ServerOptions> ServerOptions::Parse(const std::vector<std::string>
             ok = ParseNumber(value, options.maxConnections) && options.maxConnections > 0;
         } else if (name == "--max-message-bytes") {
             ok = ParseNumber(value, options.maxMessageBytes) && options.maxMessageBytes >= 1024;
+        } else if (name == "--chat-app-id") {
+            ok = !value.empty();
+            options.chatAppId = value;
+        } else if (name == "--chat-key-file") {
+            ok = !value.empty();
+            options.chatKeyFile = value;
         } else {
             error = "unknown option " + name;
             return std::nullopt;

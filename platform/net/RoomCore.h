@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/net/ChatCore.h"
 #include "platform/net/RoomMessages.h"
 #include "platform/net/ServerRoom.h"
 
@@ -30,6 +31,8 @@ class RoomCore {
 public:
     using Deliver = std::function<void(const msg::ServerMessage&)>;
 
+    static constexpr size_t kMaxNickNameLength = 64;  // code points
+
     RoomCore();
 
     ConnectionId Open(Deliver deliver);
@@ -43,6 +46,15 @@ public:
     bool RefusesRoomRequestsAtOnce() const { return refusal_ && refusal_->atOnce; }
     // Sends the cause to the user's client and drops its connection; false when no connection has this user id.
     bool DisconnectUser(const std::string& userId, DisconnectCause cause);
+
+    // The text-chat service beside this core: it checks chat identities against the rooms here.
+    ChatCore& Chat() { return chat_; }
+    struct Membership {
+        std::string nickName;
+        std::string roomName;
+    };
+    // The room of the live connection with this user id, nothing when it is in none.
+    std::optional<Membership> MembershipOf(const std::string& userId) const;
 
 private:
     struct Universe {
@@ -71,6 +83,7 @@ private:
     void On(Connection& c, const msg::SetLobbyListedKeys& m);
     void On(Connection& c, const msg::HandOverMaster& m);
     void On(Connection& c, const msg::SendRpc& m);
+    void On(Connection& c, const msg::RequestChatToken& m);
 
     bool AdmitRoomRequest(Connection& c, bool creating);
     void Fail(Connection& c, bool creating, FailureCode code, std::string message);
@@ -92,6 +105,7 @@ private:
     bool deterministicUserIds_ = false;
     int deterministicUserCount_ = 0;
     std::mt19937_64 random_;
+    ChatCore chat_{*this};
 };
 
 }  // namespace net
