@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "chat/ChatManager.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/Log.h"
 #include "platform/ui/Focus.h"
@@ -139,6 +140,7 @@ engine::Routine GameUIMngr::ShowSessionEndPanel(std::vector<PlayerPosData>) {
     if (audioSource) audioSource->PlayOneShot(gameWinSound);
     ActivateFadeWhitePatch(false);
     co_await engine::WaitForSeconds(1.5);
+    if (ChatManager::Instance) ChatManager::Instance->HideChatCanvas();
     ui::SetActive(endSessionUIGO, true);
     ui::SetActive(starSheetGO, true);
     if (GameMngr::Instance && GameMngr::Instance->isGameOverForThisUser) ui::SetActive(gameQuitBtnGO, true);

@@ -1,5 +1,6 @@
 #include "room/ClientManager.h"
 
+#include "chat/ChatManager.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/SingleInstance.h"
 #include "platform/io/Json.h"
@@ -35,8 +36,9 @@ void ClientManager::Awake() {
     });
     view->RegisterRpc("ReceiveRoomName", net::RpcShape::Texts(2), [](const net::RpcCall& call) {
         if (!net::SentByMaster(call, "ReceiveRoomName")) return;
-        if (call.Text(1) == net::Room::Client().NickName() && LobbyManager::Instance)
-            LobbyManager::Instance->CreatedRoomName(call.Text(0));
+        if (call.Text(1) != net::Room::Client().NickName()) return;
+        if (ChatManager::Instance) ChatManager::Instance->UpdateChannelName(call.Text(0));
+        if (LobbyManager::Instance) LobbyManager::Instance->CreatedRoomName(call.Text(0));
     });
 }
 

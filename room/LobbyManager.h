@@ -78,7 +78,6 @@ public:
     void LeaveRoomLobby();
     void LeaveRoomAndLobby_RedirectToRegistration();
     void ShowRoomConnectionLostPopup();
-    void UpdateChannelName(const std::string& cName) { m_CreatedRoomName = cName; }
     void RestartScene();
     engine::Routine DisconnectAndLoad(bool isQuitting);
 

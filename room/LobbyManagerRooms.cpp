@@ -3,6 +3,7 @@
 #include <charconv>
 #include <limits>
 
+#include "chat/ChatManager.h"
 #include "content/ContentSelection.h"
 #include "content/UpdateAPIManager.h"
 #include "platform/engine/Log.h"
@@ -38,6 +39,19 @@ std::optional<int> RoomNumber(const std::string& name) {
 }
 
 std::string ShownName(const std::string& nickName) { return nickName.substr(0, nickName.find('_')); }
+
+// The room's text chat, when the scene has one: the open-chat button and the connection.
+bool StartTextChat() {
+    if (!ChatManager::Instance) return true;
+    try {
+        ChatManager::Instance->CanChatWithPlayers();
+        ChatManager::Instance->GetConnected();
+        return true;
+    } catch (const std::exception& error) {
+        engine::Log::Error("Error in ChatManager.Instance.GetConnected(): ", error.what());
+        return false;
+    }
+}
 
 }  // namespace
 
@@ -125,6 +139,7 @@ void LobbyManager::OnCreatedRoom() {
     ui::SetActive(gdprHolder, false);
     if (createRoomBtn) createRoomBtn->gameObject().SetActive(false);
     if (ClientManager::Instance) ClientManager::Instance->StartTimerOnClient(ClientManager::Instance->playersWaitTimeInRoom);
+    StartTextChat();
 }
 
 void LobbyManager::OnJoinedRoom() {
@@ -135,6 +150,7 @@ void LobbyManager::OnJoinedRoom() {
     ui::SetActive(gdprHolder, false);
     if (createRoomBtn) createRoomBtn->gameObject().SetActive(false);
     ui::SetActive(apiUpdateBtn, false);
+    if (!StartTextChat()) return;
     if (ClientManager::Instance) ClientManager::Instance->AskMasterClientToGiveRoomName();
 }
 
@@ -245,7 +261,9 @@ void LobbyManager::LeaveRoomLobby() {
 void LobbyManager::LeaveRoomAndLobby_RedirectToRegistration() {
     LeaveRoomLobby();
     net::RoomClient& room = net::Room::Client();
-    if (!room.InRoom() && !room.InLobby()) ShowRegistrationView();
+    if (room.InRoom() || room.InLobby()) return;
+    if (ChatManager::Instance) ChatManager::Instance->DisconnectChat();
+    ShowRegistrationView();
 }
 
 void LobbyManager::ShowRoomConnectionLostPopup() { ui::SetActive(roomConnectionLostPopup, true); }
@@ -259,6 +277,7 @@ void LobbyManager::RestartScene() {
 engine::Routine LobbyManager::DisconnectAndLoad(bool isQuitting) {
     LeaveRoomLobby();
     co_await engine::WaitWhile([] { return net::Room::Client().InRoom(); });
+    if (ChatManager::Instance) ChatManager::Instance->DisconnectChat();
     if (isQuitting) {
         engine::MainLoop::Current().Quit();
         co_return;

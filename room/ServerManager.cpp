@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "chat/ChatManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/SingleInstance.h"
@@ -61,6 +62,7 @@ void ServerManager::Awake() {
         if (!net::Room::Client().IsMasterClient() || !LobbyManager::Instance || !clientRoomView) return;
         clientRoomView->RPC("ReceiveRoomName", net::RpcTarget::Others, LobbyManager::Instance->CreatedRoomName(),
                               call.Text(0));
+        if (ChatManager::Instance) ChatManager::Instance->UpdateChannelName(LobbyManager::Instance->CreatedRoomName());
     });
 }
 

@@ -30,6 +30,7 @@
 #include "room/SplashLoader.h"
 #include "scenes/RegistrationScreens.h"
 #include "scenes/Artwork.h"
+#include "scenes/ChatPanel.h"
 #include "scenes/GameScreens.h"
 #include "scenes/ModeScreens.h"
 #include "scenes/PendingUserControls.h"
@@ -120,6 +121,8 @@ void BuildMainGame(engine::Scene&) {
     BuildModeScreens(*entry.registrationCanvas, *registration, *consent, loader->categoryTextureRef->categorySpriteList);
     registration->serverWaitingCanvas = entry.connectingCanvas;
     BuildContentScreens(*canvasObject, *content, *managers->AddComponent<UITextHolder>(), entry, screens);
+    // The room's text chat, over everything else.
+    BuildChatPanel(*canvasObject, *managers);
 }
 
 }  // namespace scenes

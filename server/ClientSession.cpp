@@ -13,7 +13,8 @@ ClientSession::ClientSession(int number, std::string peer, std::shared_ptr<net::
       channel_(std::move(channel)),
       core_(core),
       finished_(std::move(finished)),
-      log_(number) {}
+      log_(number),
+      chat_(number, core.Chat(), channel_) {}
 
 ClientSession::~ClientSession() {
     channel_->Detach();
@@ -44,7 +45,7 @@ void ClientSession::OnOpened(const std::string& failure) {
 }
 
 void ClientSession::OnMessage(std::string_view text) {
-    if (!connection_) return;
+    if (!connection_ || chat_.Claims(text)) return;
     std::string error;
     const size_t limit = channel_->Settings().maxMessageBytes;
     // Remote calls, nearly all of the traffic, take the short way: their arguments are relayed as they came.
@@ -82,6 +83,7 @@ void ClientSession::Goodbye(net::DisconnectCause cause, websocket::close_reason 
 }
 
 void ClientSession::LeaveCore() {
+    chat_.Close();
     if (!connection_) return;
     log_.Dropped();
     leaving_ = true;

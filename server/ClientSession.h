@@ -9,6 +9,7 @@
 
 #include "platform/net/RoomCore.h"
 #include "platform/net/WebSocketChannel.h"
+#include "server/ChatConnection.h"
 #include "server/RoomEventLog.h"
 
 namespace server {
@@ -42,6 +43,7 @@ private:
     net::RoomCore& core_;
     std::function<void()> finished_;
     RoomEventLog log_;
+    ChatConnection chat_;  // the chat client's texts, when this is its link
     std::optional<net::ConnectionId> connection_;  // while the core knows this client
     bool leaving_ = false;                         // nothing more is sent but the goodbye
 };

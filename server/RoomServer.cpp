@@ -3,6 +3,7 @@
 #include <boost/asio/post.hpp>
 
 #include "platform/engine/Log.h"
+#include "server/ChatSetup.h"
 
 namespace server {
 namespace asio = boost::asio;
@@ -25,6 +26,7 @@ RoomServer::RoomServer(asio::io_context& io, const ServerOptions& options)
     : io_(io), options_(options), acceptor_(io), acceptRetry_(io), shutdownGrace_(io) {}
 
 std::optional<tcp::endpoint> RoomServer::Listen(std::string& error) {
+    if (!ConfigureChat(core_.Chat(), options_, error)) return std::nullopt;
     boost::system::error_code failure;
     const tcp::endpoint endpoint(asio::ip::make_address(options_.bind, failure), options_.port);
     if (!failure) acceptor_.open(endpoint.protocol(), failure);

@@ -47,6 +47,12 @@ std::optional<ServerOptions> ServerOptions::Parse(const std::vector<std::string>
             ok = ParseNumber(value, options.maxMessageBytes) && options.maxMessageBytes >= 1024;
         } else if (name == "--max-queued-bytes") {
             ok = ParseNumber(value, options.maxQueuedBytes) && options.maxQueuedBytes >= 1024;
+        } else if (name == "--chat-app-id") {
+            ok = !value.empty();
+            options.chatAppId = value;
+        } else if (name == "--chat-key-file") {
+            ok = !value.empty();
+            options.chatKeyFile = value;
         } else {
             error = "unknown option " + name;
             return std::nullopt;

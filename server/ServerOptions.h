@@ -16,11 +16,14 @@ struct ServerOptions {
     size_t maxConnections = 1000;                    // connections beyond are closed at once
     size_t maxMessageBytes = 64 * 1024;
     size_t maxQueuedBytes = 1024 * 1024;  // waiting for one slow reader, which is dropped beyond
+    std::string chatAppId;                // the text chat's application id; empty: any
+    std::string chatKeyFile;              // the chat-token signing key; empty: random at start
     bool help = false;                    // --help: print kUsage and exit
 
     static constexpr const char* kUsage =
         "usage: quiz-server --port N [--bind ADDR] [--client-timeout SECONDS] [--max-connections N]\n"
-        "                   [--max-message-bytes N] [--max-queued-bytes N]\n"
+        "                   [--max-message-bytes N] [--max-queued-bytes N] [--chat-app-id ID]\n"
+        "                   [--chat-key-file PATH]\n"
         "       quiz-server --help\n"
         "  --port N               TCP port to listen on; 0 picks a free one\n"
         "  --bind ADDR            address to listen on (127.0.0.1)\n"
@@ -28,7 +31,9 @@ struct ServerOptions {
         "  --max-connections N    connections beyond are closed at once (1000)\n"
         "  --max-message-bytes N  longest message taken or sent, at least 1024 (65536)\n"
         "  --max-queued-bytes N   bytes that may wait for one client that does not read; it is dropped\n"
-        "                         beyond, with a log line (1048576)";
+        "                         beyond, with a log line (1048576)\n"
+        "  --chat-app-id ID       the text chat's application id; empty accepts any\n"
+        "  --chat-key-file PATH   file holding the chat-token signing key (random at start when not given)";
 
     // Nothing, and the reason in `error`, for an unknown option, a missing or bad value, or no --port (unless
     // --help is given).

@@ -1,8 +1,12 @@
 #include "platform/net/EmbeddedRoomClient.h"
 
+#include "platform/net/EmbeddedChatLink.h"
+
 namespace net {
 
 EmbeddedRoomClient::~EmbeddedRoomClient() { CloseLink(); }
+
+std::unique_ptr<ChatLink> EmbeddedRoomClient::NewChatLink() { return std::make_unique<EmbeddedChatLink>(core_.Chat()); }
 
 void EmbeddedRoomClient::OpenLink() {
     ++linkGeneration_;

@@ -16,6 +16,7 @@ public:
 
     // Nothing waits: every request is already with the core.
     void Flush() override {}
+    std::unique_ptr<ChatLink> NewChatLink() override;
 
 protected:
     void OpenLink() override;

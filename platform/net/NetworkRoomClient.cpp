@@ -2,6 +2,7 @@
 
 #include "platform/engine/Log.h"
 #include "platform/net/NetworkAddress.h"
+#include "platform/net/NetworkChatLink.h"
 #include "platform/net/WebSocketChannel.h"
 
 namespace net {
@@ -19,6 +20,11 @@ void NetworkRoomClient::Flush() {
         io_->restart();
         if (io_->poll() == 0) return;  // the socket takes no more for now, or the link is not open yet
     }
+}
+
+std::unique_ptr<ChatLink> NetworkRoomClient::NewChatLink() {
+    return std::make_unique<NetworkChatLink>(
+        NetworkChatLink::Settings{settings_.server, settings_.maxMessageBytes, settings_.timeout});
 }
 
 void NetworkRoomClient::DropLink() {

@@ -34,6 +34,8 @@ public:
     ~NetworkRoomClient() override;
 
     void Flush() override;
+    // A chat link to the same server, with the same limits.
+    std::unique_ptr<ChatLink> NewChatLink() override;
 
     // Switch for tests: the socket closes at once without a goodbye, as when the device is killed.
     void DropLink();

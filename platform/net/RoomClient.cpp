@@ -110,6 +110,12 @@ void RoomClient::SendRpc(int viewId, const std::string& method, RpcTarget target
         views_->Dispatch(RpcCall{viewId, method, std::move(args), localJoinNumber_});
 }
 
+bool RoomClient::RequestChatToken() {
+    if (!IsConnected()) return false;
+    Transmit(msg::RequestChatToken{});
+    return true;
+}
+
 void RoomClient::Handle(const msg::ServerMessage& message) {
     std::visit([this](const auto& m) { On(m); }, message);
 }
@@ -203,6 +209,11 @@ void RoomClient::On(const msg::Disconnected& m) {
     CloseLink();
     Reset();
     events.disconnected.Raise(m.cause);
+}
+
+void RoomClient::On(const msg::ChatToken& m) {
+    chatToken_ = m.token;
+    ++chatTokensReceived_;
 }
 
 }  // namespace net

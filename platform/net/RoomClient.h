@@ -16,6 +16,8 @@
 
 namespace net {
 
+class ChatLink;
+
 // Settings the game sets that change nothing in this service; accepted so the game can keep setting them.
 struct RoomClientSettings {
     bool enableLobbyStatistics = false;
@@ -76,6 +78,13 @@ public:
     void SendRpc(int viewId, const std::string& method, RpcTarget target, RpcArgs args);
     const std::shared_ptr<RoomViewTable>& Views() const { return views_; }
 
+    // Text chat beside this service: a new link to its chat service, and the short-lived token that proves this
+    // connection to it. ChatTokensReceived() grows when an asked-for token arrives; false when not connected.
+    virtual std::unique_ptr<ChatLink> NewChatLink() = 0;
+    bool RequestChatToken();
+    const std::string& ChatToken() const { return chatToken_; }
+    uint64_t ChatTokensReceived() const { return chatTokensReceived_; }
+
 protected:
     // Starts the link; Hello is the first message transmitted on it.
     virtual void OpenLink() = 0;
@@ -108,6 +117,7 @@ private:
     void On(const msg::RoomLeft& m);
     void On(const msg::RpcRelayed& m);
     void On(const msg::Disconnected& m);
+    void On(const msg::ChatToken& m);
 
     Link link_ = Link::Closed;
     bool inLobby_ = false;
@@ -120,6 +130,8 @@ private:
     int localJoinNumber_ = 0;
     std::vector<std::function<void()>> raiseAtNextPoll_;  // events of local actions, raised asynchronously
     std::shared_ptr<RoomViewTable> views_;
+    std::string chatToken_;
+    uint64_t chatTokensReceived_ = 0;
 };
 
 }  // namespace net

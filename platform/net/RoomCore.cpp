@@ -4,30 +4,9 @@
 #include <cstdio>
 
 #include "platform/engine/Log.h"
-#include "platform/text/Utf8.h"
+#include "platform/text/PlainText.h"
 
 namespace net {
-namespace {
-
-constexpr size_t kMaxNickNameLength = 64;  // code points
-
-bool IsControl(char32_t c) { return c < 0x20 || (c >= 0x7F && c < 0xA0); }
-
-// The nick name as other players see it: control characters removed, at most kMaxNickNameLength code points.
-std::string CleanNickName(std::string_view nickName) {
-    std::string clean;
-    size_t kept = 0;
-    for (size_t pos = 0; pos < nickName.size() && kept < kMaxNickNameLength;) {
-        const char32_t c = text::NextCodePoint(nickName, pos);
-        if (IsControl(c)) continue;
-        text::AppendUtf8(clean, c);
-        ++kept;
-    }
-    return clean;
-}
-
-}  // namespace
-
 RoomCore::RoomCore() : random_(std::random_device{}()) {}
 
 ConnectionId RoomCore::Open(Deliver deliver) {
@@ -85,6 +64,12 @@ bool RoomCore::DisconnectUser(const std::string& userId, DisconnectCause cause) 
             return true;
         }
     return false;
+}
+
+std::optional<RoomCore::Membership> RoomCore::MembershipOf(const std::string& userId) const {
+    for (const auto& [id, c] : connections_)
+        if (c.userId == userId && c.room) return Membership{c.room->Players().Find(c.joinNumber)->nickName, c.room->Name()};
+    return std::nullopt;
 }
 
 void RoomCore::On(Connection& c, const msg::Hello& m) {
@@ -198,6 +183,8 @@ void RoomCore::Relay(Connection& c, RpcTarget target, const OutgoingRoomMessage&
         SendToMembers(*c.room, relayed, c.joinNumber);  // the sender ran a call to All itself
 }
 
+void RoomCore::On(Connection& c, const msg::RequestChatToken&) { c.deliver(msg::ChatToken{chat_.IssueToken(c.userId)}); }
+
 bool RoomCore::AdmitRoomRequest(Connection& c, bool creating) {
     if (refusal_) {
         Fail(c, creating, refusal_->code, refusal_->message);
@@ -235,7 +222,7 @@ void RoomCore::Join(Connection& c, ServerRoom& room, const std::string& nickName
 
 void RoomCore::Enter(Connection& c, ServerRoom& room, const std::string& nickName, bool created) {
     c.universe->lobby.erase(c.id);
-    const Player player = room.Add(c.id, c.userId, CleanNickName(nickName));
+    const Player player = room.Add(c.id, c.userId, text::PlainText(nickName, kMaxNickNameLength));
     c.room = &room;
     c.joinNumber = player.joinNumber;
     ListChanged(c);
@@ -247,6 +234,7 @@ void RoomCore::LeaveRoom(Connection& c) {
     ServerRoom& room = *c.room;
     const int joinNumber = std::exchange(c.joinNumber, 0);
     c.room = nullptr;
+    chat_.MembershipEnded(c.userId);
     const bool masterChanged = room.Remove(joinNumber);
     ListChanged(c);
     SendToMembers(room, OutgoingRoomMessage(msg::PlayerLeft{joinNumber}));

@@ -16,6 +16,7 @@
 
 #include "platform/net/OutgoingRoomMessage.h"
 #include "platform/net/RelayedCallCodec.h"
+#include "platform/net/ChatCore.h"
 #include "platform/net/RoomMessages.h"
 #include "platform/net/ServerRoom.h"
 
@@ -32,6 +33,8 @@ class RoomCore {
 public:
     using Deliver = std::function<void(const OutgoingRoomMessage&)>;
 
+    static constexpr size_t kMaxNickNameLength = 64;  // code points
+
     RoomCore();
 
     ConnectionId Open(Deliver deliver);
@@ -47,6 +50,15 @@ public:
     bool RefusesRoomRequestsAtOnce() const { return refusal_ && refusal_->atOnce; }
     // Sends the cause to the user's client and drops its connection; false when no connection has this user id.
     bool DisconnectUser(const std::string& userId, DisconnectCause cause);
+
+    // The text-chat service beside this core: it checks chat identities against the rooms here.
+    ChatCore& Chat() { return chat_; }
+    struct Membership {
+        std::string nickName;
+        std::string roomName;
+    };
+    // The room of the live connection with this user id, nothing when it is in none.
+    std::optional<Membership> MembershipOf(const std::string& userId) const;
 
 private:
     struct Universe {
@@ -80,6 +92,7 @@ private:
     template <class Message> void Handle(ConnectionId connection, const Message& message);
     static bool InRoomToCall(const Connection& c, const std::string& method);  // logs a call from outside a room
     void Relay(Connection& c, RpcTarget target, const OutgoingRoomMessage& relayed);
+    void On(Connection& c, const msg::RequestChatToken& m);
 
     bool AdmitRoomRequest(Connection& c, bool creating);
     void Fail(Connection& c, bool creating, FailureCode code, std::string message);
@@ -103,6 +116,7 @@ private:
     bool deterministicUserIds_ = false;
     int deterministicUserCount_ = 0;
     std::mt19937_64 random_;
+    ChatCore chat_{*this};
 };
 
 }  // namespace net

@@ -9,6 +9,8 @@
 
 #include "platform/io/Json.h"
 #include "platform/net/RoomMessageCodecLayouts.h"
+#include "platform/net/ChatMessageCodec.h"
+#include "platform/net/ChatMessageCodecLayouts.h"
 
 namespace net {
 namespace {
@@ -271,6 +273,20 @@ std::optional<msg::ClientMessage> DecodeClientMessage(std::string_view text, std
 
 std::optional<msg::ServerMessage> DecodeServerMessage(std::string_view text, std::string& error, size_t maxBytes) {
     return Decode<msg::ServerMessage>(text, error, maxBytes);
+}
+
+// Chat messages share the codec (ChatMessageCodec.h).
+std::string EncodeChatMessage(const msg::ChatClientMessage& message) { return Encode(message); }
+std::string EncodeChatMessage(const msg::ChatServerMessage& message) { return Encode(message); }
+
+std::optional<msg::ChatClientMessage> DecodeChatClientMessage(std::string_view text, std::string& error,
+                                                              size_t maxBytes) {
+    return Decode<msg::ChatClientMessage>(text, error, maxBytes);
+}
+
+std::optional<msg::ChatServerMessage> DecodeChatServerMessage(std::string_view text, std::string& error,
+                                                              size_t maxBytes) {
+    return Decode<msg::ChatServerMessage>(text, error, maxBytes);
 }
 
 }  // namespace net

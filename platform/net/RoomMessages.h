@@ -5,6 +5,7 @@
 #include <variant>
 #include <vector>
 
+#include "platform/net/ChatMessages.h"
 #include "platform/net/RoomTypes.h"
 #include "platform/net/RpcArgs.h"
 
@@ -53,7 +54,8 @@ struct SendRpc {
 };
 
 using ClientMessage = std::variant<Hello, JoinLobby, LeaveLobby, CreateRoom, JoinRoom, JoinOrCreateRoom, LeaveRoom,
-                                   SetRoomOpen, SetRoomProperties, SetLobbyListedKeys, HandOverMaster, SendRpc>;
+                                   SetRoomOpen, SetRoomProperties, SetLobbyListedKeys, HandOverMaster, SendRpc,
+                                   RequestChatToken>;
 
 // Core to client.
 struct Welcome {
@@ -93,6 +95,6 @@ struct Disconnected {
 };
 
 using ServerMessage = std::variant<Welcome, LobbyJoined, RoomListUpdate, RoomEntered, RoomRequestFailed, PlayerEntered,
-                                   PlayerLeft, MasterSwitched, RoomLeft, RpcRelayed, Disconnected>;
+                                   PlayerLeft, MasterSwitched, RoomLeft, RpcRelayed, Disconnected, ChatToken>;
 
 }  // namespace net::msg

@@ -75,6 +75,16 @@ std::shared_ptr<Tween> DoFade(Graphic& graphic, float toAlpha, float seconds) {
     return TweenField(graphic, graphic.gameObject(), graphic.color.a, toAlpha, seconds);
 }
 
+std::shared_ptr<Tween> DoColor(Graphic& graphic, media::Color to, float seconds) {
+    media::Color& field = graphic.color;
+    return Tweens::Start(graphic, graphic.gameObject(), seconds, [&field, to] {
+        return [&field, from = field, to](float progress) {
+            field = {Blend(from.r, to.r, progress), Blend(from.g, to.g, progress), Blend(from.b, to.b, progress),
+                     Blend(from.a, to.a, progress)};
+        };
+    });
+}
+
 std::shared_ptr<Tween> DoFillAmount(Image& image, float to, float seconds) {
     return TweenField(image, image.gameObject(), image.fillAmount, to, seconds);
 }

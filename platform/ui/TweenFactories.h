@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "platform/engine/Vector.h"
+#include "platform/media/Color.h"
 
 namespace engine {
 class GameObject;
@@ -20,6 +21,8 @@ std::shared_ptr<Tween> DoScale(engine::GameObject& object, engine::Vec3 to, floa
 std::shared_ptr<Tween> DoRotateZ(engine::GameObject& object, float toDegrees, float seconds);
 // Fades the graphic's alpha; its colour channels stay as they are.
 std::shared_ptr<Tween> DoFade(Graphic& graphic, float toAlpha, float seconds);
+// Tints the graphic towards `to`, every channel alpha included.
+std::shared_ptr<Tween> DoColor(Graphic& graphic, media::Color to, float seconds);
 std::shared_ptr<Tween> DoFillAmount(Image& image, float to, float seconds);
 // Moves to `to` in `jumps` hops, each rising `power` units above the straight line.
 std::shared_ptr<Tween> DoJumpAnchorPos(engine::GameObject& object, engine::Vec2 to, float power, int jumps,

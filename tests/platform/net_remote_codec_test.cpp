@@ -48,6 +48,7 @@ const WireCase<msg::ClientMessage> kClientCases[] = {
      R"({"type":"sendRpc","viewId":7,"method":"GameOver","args":["Ann","Bea"],"target":"others"})"},
     {msg::SendRpc{2, "StartTimer", MakeRpcArgs(30, -1), RpcTarget::MasterClient},
      R"({"type":"sendRpc","viewId":2,"method":"StartTimer","args":[30,-1],"target":"masterClient"})"},
+    {msg::RequestChatToken{}, R"({"type":"requestChatToken"})"},
 };
 
 const WireCase<msg::ServerMessage> kServerCases[] = {
@@ -71,6 +72,7 @@ const WireCase<msg::ServerMessage> kServerCases[] = {
     {msg::RpcRelayed{RpcCall{7, "Ready", MakeRpcArgs(), 2}},
      R"({"type":"rpcRelayed","call":{"viewId":7,"method":"Ready","args":[],"senderJoinNumber":2}})"},
     {msg::Disconnected{DisconnectCause::ServerTimeout}, R"({"type":"disconnected","cause":"serverTimeout"})"},
+    {msg::ChatToken{"u1.99.ab"}, R"({"type":"tokenForChat","token":"u1.99.ab"})"},
 };
 
 template <class Message, class Decode>

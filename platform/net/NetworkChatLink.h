@@ -1,0 +1,47 @@
+#pragma once
+// A chat link to quiz-server: its own WebSocket to the room server's address, run on its own io_context each time
+// it is polled (on the main thread). The server's goodbye comes as ChatDisconnected; a link that cannot be made,
+// is lost, or goes silent for the timeout adds one with the reason.
+#include <chrono>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/net/ChatLink.h"
+#include "platform/net/RoomMessageCodec.h"
+
+namespace boost::asio {
+class io_context;
+}
+
+namespace net {
+
+class WebSocketChannel;
+
+class NetworkChatLink : public ChatLink {
+public:
+    struct Settings {
+        std::string server;  // HOST:PORT
+        size_t maxMessageBytes = kMaxRoomMessageBytes;
+        std::chrono::milliseconds timeout{10000};
+    };
+
+    explicit NetworkChatLink(Settings settings);
+    ~NetworkChatLink() override;
+
+    void Open() override;
+    void Transmit(const msg::ChatClientMessage& message) override;
+    void Close() override;
+    std::vector<msg::ChatServerMessage> Poll() override;
+
+private:
+    void Received(std::string_view text);
+    void Lost(const std::string& reason);
+
+    Settings settings_;
+    std::unique_ptr<boost::asio::io_context> io_;
+    std::shared_ptr<WebSocketChannel> channel_;
+    std::vector<msg::ChatServerMessage> inbox_;
+};
+
+}  // namespace net

@@ -1,0 +1,50 @@
+#include "scenes/ChatPanel.h"
+
+#include "chat/ChatManager.h"
+#include "platform/io/BuildSettings.h"
+#include "scenes/Artwork.h"
+#include "scenes/Palette.h"
+#include "scenes/SceneKit.h"
+
+namespace scenes {
+
+void BuildChatPanel(engine::GameObject& canvas, engine::GameObject& managers) {
+    using namespace palette;
+    auto* chatObject = engine::GameObject::Create("Chat", &managers);
+    chatObject->AddComponent<media::AudioSource>();
+    auto* chat = chatObject->AddComponent<ChatManager>();
+    chat->chatAppId = io::BuildSettings::Get("chat.appId", "quillora-chat");
+    chat->gameNameForRoom = io::BuildSettings::Get("gameName", "Quillora");
+    chat->notifySound = std::make_shared<media::AudioClip>(media::AudioClip{"chat-message", 0.3f});
+    engine::Ref<ChatManager> target(chat);
+
+    // Catches no clicks itself, so the screens under it stay usable.
+    auto* chatCanvas = Fill("ChatCanvas", &canvas);
+    chat->chatCanvas = chatCanvas;
+    // White, so the pulse's tint shows and the pulse's end (white) is its own colour.
+    auto* open = Hidden(Box("OpenChat", chatCanvas, 950, 1600, 110, 110));
+    AddButton(*open, kWhite, "Chat", 30, kInk)->onClick.Add([target] {
+        if (target) target->OpenChatMenu();
+    });
+    chat->openChatBtn = open;
+
+    auto* panel = Hidden(Box("MessagePanel", chatCanvas, 60, 880, 960, 700));
+    chat->msgPanel = panel;
+    auto* box = Fill("Box", panel);
+    AddImage(*box, kWhite, Artwork::RoundedPanel());
+    chat->allMsgTxtArea = Label("Messages", Box("Lines", box, 30, 30, 900, 480), "", 30, kInk, ui::TextAnchor::LowerLeft);
+    auto* field = AddInputField(*Box("Input", box, 30, 540, 680, 120), "Message", 36, ui::InputContentType::Standard);
+    field->characterLimit = 200;
+    chat->msgInput = field;
+    AddButton(*Box("Send", box, 730, 540, 200, 120), kSky, "Send", 36, kWhite)->onClick.Add([target] {
+        if (target) target->SendMessage();
+    });
+
+    auto* close = Hidden(Box("CloseChat", chatCanvas, 950, 780, 90, 90));
+    AddButton(*close, kRed, "X", 40, kWhite)->onClick.Add([target] {
+        if (target) target->closeChatBtn();
+    });
+    chat->closeBtn = close;
+}
+
+}  // namespace scenes
