@@ -20,7 +20,7 @@ void NetworkChatLink::Open() {
     Close();
     const std::optional<NetworkAddress> address = NetworkAddress::Parse(settings_.server);
     if (!address) return Lost("the chat server '" + settings_.server + "' is not HOST:PORT");
-    channel_ = std::make_shared<WebSocketChannel>(*io_, WebSocketSettings{settings_.maxMessageBytes, settings_.timeout});
+    channel_ = std::make_shared<WebSocketChannel>(*io_, WebSocketSettings{.maxMessageBytes = settings_.maxMessageBytes, .silenceLimit = settings_.timeout});
     channel_->SetCallbacks({
         .message = [this](std::string_view text) { Received(text); },
         .silent = [this] { Lost("nothing heard from the server"); },

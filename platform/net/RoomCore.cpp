@@ -183,7 +183,7 @@ void RoomCore::Relay(Connection& c, RpcTarget target, const OutgoingRoomMessage&
         SendToMembers(*c.room, relayed, c.joinNumber);  // the sender ran a call to All itself
 }
 
-void RoomCore::On(Connection& c, const msg::RequestChatToken&) { c.deliver(msg::ChatToken{chat_.IssueToken(c.userId)}); }
+void RoomCore::On(Connection& c, const msg::RequestChatToken&) { c.deliver(OutgoingRoomMessage(msg::ChatToken{chat_.IssueToken(c.userId)})); }
 
 bool RoomCore::AdmitRoomRequest(Connection& c, bool creating) {
     if (refusal_) {
