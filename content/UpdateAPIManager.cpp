@@ -12,6 +12,8 @@
 #include "quiz/QuizLoader.h"
 
 engine::Ref<UpdateAPIManager> UpdateAPIManager::Instance;
+engine::Event<UpdateAPIManager::LangChange> UpdateAPIManager::onLangChanged;
+engine::Event<UpdateAPIManager::CampaignChange> UpdateAPIManager::onCampaignChanged;
 
 namespace {
 

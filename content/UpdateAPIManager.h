@@ -5,12 +5,18 @@
 #include <string>
 
 #include "content/CampaignsUpdateData.h"
+#include "platform/engine/Event.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Routine.h"
 
 class UpdateAPIManager : public engine::Component {
 public:
+    using LangChange = void(std::string lang);
+    using CampaignChange = void(std::string name);
+
     static engine::Ref<UpdateAPIManager> Instance;
+    static engine::Event<LangChange> onLangChanged;          // a player picked a language (its code)
+    static engine::Event<CampaignChange> onCampaignChanged;  // a player picked a campaign (its name)
 
     // Folder and file names of the content tree.
     std::string rootFolderName = "UpdateData";

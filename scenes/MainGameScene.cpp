@@ -83,8 +83,8 @@ void BuildMainGame(engine::Scene&) {
     auto* clientView = AddView(*clientObject, kClientView);
     auto* client = clientObject->AddComponent<ClientManager>();
     clientObject->AddComponent<Timer>();
-    server->clientPhotonView = clientView;
-    client->serverPhotonView = serverView;
+    server->clientRoomView = clientView;
+    client->serverRoomView = serverView;
 
     // The campaign loader outlives scene loads, so it sits on a root of its own.
     engine::GameObject::Create("CampaignLoader")->AddComponent<UpdateDataParser>();
