@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "content/ContentSelection.h"
+#include "content/GDRPScreenCtrl.h"
 #include "content/UpdateDataParser.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/SingleInstance.h"
@@ -29,7 +30,10 @@ std::optional<int> ParseCode(const std::optional<std::string>& text) {
 
 void UpdateAPIManager::Awake() { engine::ClaimSingleInstance(Instance, *this, engine::SecondCopy::ReplacesInstance); }
 
-void UpdateAPIManager::Start() { SetAllFilesPath(); }
+void UpdateAPIManager::Start() {
+    SetAllFilesPath();
+    RememberStatusTextInitColor();
+}
 
 std::string UpdateAPIManager::GetExternalStoragePath() {
     const std::string root = io::DataFolder::Path().string() + "/" + rootFolderName;
@@ -51,6 +55,9 @@ void UpdateAPIManager::SetAllFilesPath() {
     videoTipsPath = root + "/" + videoTipsFolderName;
     campaignsCommonMediaFolderPath = root + "/" + commonCampaignMediaFolderName;
     engine::Log::Info("Loading Path : ", root);
+    if (const std::string selected = content::SelectedCampaign(); !selected.empty() && UpdateDataParser::Instance)
+        campaignID = UpdateDataParser::Instance->GetCampaignIDByName(selected);
+    if (GDRPScreenCtrl::Instance) GDRPScreenCtrl::Instance->init();
 }
 
 void UpdateAPIManager::ShowExtraDownloadingScreen() {

@@ -5,9 +5,13 @@
 #include <string>
 
 #include "content/CampaignsUpdateData.h"
+#include "content/ServerErrorOnScreen.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Routine.h"
+#include "platform/media/Color.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
 
 class UpdateAPIManager : public engine::Component {
 public:
@@ -63,7 +67,54 @@ public:
     engine::Routine SaveQuestionsToJsonFile(std::shared_ptr<CampaignsUpdateData> document, bool hardUpdate);
     engine::Routine DownloadCharacterImages(std::shared_ptr<CampaignsUpdateData> document);
 
+    // Settings menu and download screens (UpdateAPIManagerSettingsMenu.cpp, UpdateAPIManagerDownloadScreens.cpp).
+    enum class APIMenuState { None = 0, SubMenu = 1, ChangeContent = 2, Update = 3 };
+    APIMenuState currentApiMenuState = APIMenuState::None;
+    bool isDownloadingNow = false;  // a download runs: the menu's controls are locked
+    // Scene data of the menu.
+    engine::Ref<ui::Button> APIUpdateBtn, closeApiMenuBtn, setDefaultApiMenuBtn;
+    engine::Ref<engine::GameObject> updateMenuGO, selectYourContentTextGO, memoryScreenGO;
+    std::vector<engine::Ref<engine::GameObject>> apiSettingSubMenuBtnsToMove;
+    // Scene data of the status, progress and screens.
+    engine::Ref<engine::GameObject> finishedTextGO, downProgressImgObj, restartScreen, downldCompleteRestartTxtGO,
+        serverErrorMsgPopup, closeServerErrorPopupBtn, retryFromServerErrorPopupBtn, restartFromServerErrorPopupBtn,
+        apiAlertSignGO, downloadConfirmationScreenGO;
+    engine::Ref<ui::Text> serverErrorMsgTxt, campaignErrorMsgTxt;
+    media::Color statusTextInitColor = media::Color::black;
+
+    void FixedUpdate() override;  // the control lock
+    void APISubMenuAnimateBtnClick();
+    void ClickOpenContentChangeMenu();
+    void ClickOpenUpdateMenu();
+    void CloseBtnClick(engine::GameObject* obj);
+    void RestartApplication();
+    void QuitApplication();
+
+    void RememberStatusTextInitColor();
+    void UpdateDownloadProgress(float val);
+    void ResetDownloadProgress() { UpdateDownloadProgress(0); }
+    void SetStatusTextColor(media::Color color);
+    void SetStatusTextInitColor() { SetStatusTextColor(statusTextInitColor); }
+    void SetStatusText(const std::string& text);
+    void ShowProgressMsg(const std::string& msgText, media::Color msgColor, float delayToDisable);
+    void SetActiveApiAlertText(bool activeStatus);
+    void ShowCampaignDownloadErrorMsg(const std::string& errorData);
+    void DownloadingCompleted(bool downloadStatus);
+    void ShowRestartScreenToApplyUpdate(bool isDownloadFinishedPopUp);
+    // The server-error popup with the failure's text (plain, capped); clears isDownloadingNow.
+    void ResetUIOnServerFailure(const std::string& errorTxt, ServerErrorOnScreen errorOnScreen);
+    void ShowServerErrorPopup();
+    void HideServerErrorPopup();
+
     // Rebuilds the category icon list from the stored character pictures; true when no campaign of
     // the held document has the selected campaign's name (the caller then uses built-in pictures).
     bool LoadCharacterImages();
+
+private:
+    engine::Routine SlideSubMenu(bool show);
+    engine::Routine ClearStatusAfter(float seconds, bool hide);
+    void RestartStatusRoutine(engine::Routine routine);
+    ui::Text* StatusLabel() const;
+    bool flipflop = false;
+    engine::RoutineHandle statusRoutine_;
 };

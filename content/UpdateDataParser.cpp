@@ -3,6 +3,7 @@
 #include <climits>
 
 #include "content/ContentSelection.h"
+#include "content/ContentServer.h"
 #include "content/UpdateAPIManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
@@ -34,6 +35,8 @@ engine::Routine UpdateDataParser::CheckCampaignFile() {
     } else if (QuizLoader::Instance) {
         QuizLoader::Instance->StartCoroutine(QuizLoader::Instance->ReadQuestionDataFromJsonFiles());
     }
+    // Without a content server the built-in content counts as playable.
+    if (content::HasContentServer()) CheckCampaignMissingData_And_ShowAlert();
 }
 
 void UpdateDataParser::ReadDataFromDownloadedCampaignData() {
