@@ -157,7 +157,9 @@ engine::Routine UpdateDataParser::DownloadCampainUpdData(std::string url) {
     rx::Start<std::shared_ptr<content::FilteredCampaigns>>([answer, model, game] {
         return std::make_shared<content::FilteredCampaigns>(content::FilterCampaigns(answer, model, game));
     }).Subscribe([filtered](const std::shared_ptr<content::FilteredCampaigns>& result) { *filtered = result; });
-    co_await engine::WaitUntil([filtered] { return *filtered != nullptr; });
+    // Captures a plain pointer: GCC 12 may destroy a temporary of a co_await operand twice.
+    const auto* delivered = filtered.get();
+    co_await engine::WaitUntil([delivered] { return *delivered != nullptr; });
     const content::FilteredCampaigns& result = **filtered;
     if (!result.error.empty()) {
         FailDownload(result.error);
