@@ -96,6 +96,7 @@ public:
     void SetStatusTextColor(media::Color color);
     void SetStatusTextInitColor() { SetStatusTextColor(statusTextInitColor); }
     void SetStatusText(const std::string& text);
+    ui::Text* StatusLabel() const;  // the label of finishedTextGO
     void ShowProgressMsg(const std::string& msgText, media::Color msgColor, float delayToDisable);
     void SetActiveApiAlertText(bool activeStatus);
     void ShowCampaignDownloadErrorMsg(const std::string& errorData);
@@ -114,7 +115,6 @@ private:
     engine::Routine SlideSubMenu(bool show);
     engine::Routine ClearStatusAfter(float seconds, bool hide);
     void RestartStatusRoutine(engine::Routine routine);
-    ui::Text* StatusLabel() const;
     bool flipflop = false;
     engine::RoutineHandle statusRoutine_;
 };
