@@ -1,8 +1,11 @@
 #include "content/InterfaceText.h"
 
+#include "content/UITextHolder.h"
+
 namespace content {
 
-// The interface-text table is not part of this build yet: every lookup finds no text.
-std::string InterfaceText(const std::string&) { return {}; }
+std::string InterfaceText(const std::string& identifier) {
+    return UITextHolder::Instance ? UITextHolder::Instance->GetUITextByIndentifier(identifier) : std::string();
+}
 
 }  // namespace content

@@ -12,6 +12,13 @@ namespace {
 
 bool IsInteractable(const engine::Ref<ui::Button>& button) { return button && button->interactable; }
 
+// Shows or hides a list with the view that holds it.
+void ShowList(const engine::Ref<ui::Dropdown>& list, bool show) {
+    if (!list) return;
+    list->gameObject().SetActive(show);
+    if (auto* view = list->gameObject().parent()) view->SetActive(show);
+}
+
 }  // namespace
 
 void UpdateAPIManager::FixedUpdate() {
@@ -19,6 +26,8 @@ void UpdateAPIManager::FixedUpdate() {
     const auto setControls = [this](bool on) {
         for (const auto& button : {APIUpdateBtn, closeApiMenuBtn, setDefaultApiMenuBtn})
             if (button) button->interactable = on;
+        for (const auto& list : {campaignDropDown, languageDropDown})
+            if (list) list->interactable = on;
     };
     if (isDownloadingNow) {
         if (!updateOn && !closeOn) return;
@@ -50,6 +59,9 @@ void UpdateAPIManager::ClickOpenContentChangeMenu() {
     ui::SetActive(updateMenuGO, true);
     ui::SetActive(selectYourContentTextGO, true);
     if (APIUpdateBtn) APIUpdateBtn->gameObject().SetActive(false);
+    ShowList(campaignDropDown, true);
+    ShowList(languageDropDown, true);
+    FillDropDownValues();
 }
 
 void UpdateAPIManager::ClickOpenUpdateMenu() {
@@ -58,6 +70,8 @@ void UpdateAPIManager::ClickOpenUpdateMenu() {
     ui::SetActive(updateMenuGO, true);
     if (APIUpdateBtn) APIUpdateBtn->gameObject().SetActive(true);
     ui::SetActive(selectYourContentTextGO, false);
+    ShowList(campaignDropDown, false);
+    ShowList(languageDropDown, false);
 }
 
 void UpdateAPIManager::CloseBtnClick(engine::GameObject* obj) {
@@ -65,6 +79,10 @@ void UpdateAPIManager::CloseBtnClick(engine::GameObject* obj) {
     ui::SetActive(finishedTextGO, false);
     ui::SetActive(memoryScreenGO, false);
     SetStatusText("");
+    if (campaignSelectionMsgTxt) {
+        campaignSelectionMsgTxt->gameObject().SetActive(false);
+        campaignSelectionMsgTxt->text.clear();
+    }
     currentApiMenuState = APIMenuState::None;
 }
 

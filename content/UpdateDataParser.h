@@ -38,6 +38,11 @@ public:
     // there is no campaign to write.
     int GetCampaignIDByName(const std::string& campaignName);
 
+    // Deletes the downloaded content tree (only paths strictly inside the content root) and the
+    // download and selection settings; the content hash and everything outside the tree stay.
+    engine::Routine DeleteAllDownloadedFiles();
+    void DeleteDownloadAndSelectionPrefs();
+
     // Missing content and the campaigns download (UpdateDataParserMissingContent.cpp, UpdateDataParserDownload.cpp).
     using UpdateFinished = void(bool updateSuccesful, std::string downloadedApiJson);
     static engine::Event<UpdateFinished> onUpdateFinished;  // once at the end of every download that got an answer
@@ -57,6 +62,8 @@ public:
     void UpdateDownloadProgress(const std::string& progressTextIdentifier, float progressVal);
     void SaveDownloadedCampaignDataLocally(const std::string& campaignDataStr);
     void SelectFirstCampaign();
+    // The reset to default content: deletes the tree and asks for a restart.
+    void SetToDefault();
 
 private:
     engine::Routine ProgressStep(const std::string& progressTextIdentifier, float progressVal);

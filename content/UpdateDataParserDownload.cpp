@@ -8,6 +8,7 @@
 #include "content/DownloadStatus.h"
 #include "content/GDRPScreenCtrl.h"
 #include "content/InterfaceText.h"
+#include "content/UITextHolder.h"
 #include "content/UpdateAPIManager.h"
 #include "content/UpdateDataParser.h"
 #include "platform/device/NetworkReachability.h"
@@ -102,6 +103,11 @@ void UpdateDataParser::SelectFirstCampaign() {
     io::Prefs::Save();
 }
 
+void UpdateDataParser::SetToDefault() {
+    StartCoroutine(DeleteAllDownloadedFiles());
+    if (UpdateAPIManager::Instance) UpdateAPIManager::Instance->ShowRestartScreenToApplyUpdate(false);
+}
+
 void UpdateDataParser::FailDownload(const std::string& errorText) {
     engine::Log::Error(errorText);
     engine::Log::Error("!!! Server Error in UpdateDataParser!!!");
@@ -171,13 +177,17 @@ engine::Routine UpdateDataParser::DownloadCampainUpdData(std::string url) {
         EndWithNoCampaign();
         co_return;
     }
-    // Stored before the old content goes, so a stop from here on is seen at the next start.
+    // Stored before the old content goes, so a stop from here on is seen at the next start; the
+    // deletion takes the setting with the rest, so it is stored again at once.
+    StoreDownloadStatus(content::kDownloading);
+    co_await DeleteAllDownloadedFiles();
     StoreDownloadStatus(content::kDownloading);
 
     // 2 to 4
     if (manager) manager->UpdateDownloadProgress(0);
     SaveDownloadedCampaignDataLocally(result.indentedJson);
     SelectFirstCampaign();
+    if (manager) manager->FillDropDownValues();
     co_await engine::WaitForEndOfFrame();
     request->Abort();
     co_await engine::WaitForEndOfFrame();
@@ -190,15 +200,22 @@ engine::Routine UpdateDataParser::DownloadCampainUpdData(std::string url) {
     manager->SetAllFilesPath();
     StoreDownloadStatus(content::kDownloading);
     manager->ShowCampaignDownloadErrorMsg("");
+    co_await manager->SaveUITextToJsonFile(document);
+    if (UITextHolder::Instance) co_await UITextHolder::Instance->LoadUITextFromJson();
+    if (!manager) co_return;
     manager->SetStatusTextInitColor();
     co_await ProgressStep("downldUITxt", 0.1f);
     if (!manager) co_return;
     co_await manager->DownloadCharacterImages(document);
     co_await ProgressStep("downldCharacterTxt", 0.3f);
+    if (!manager) co_return;
+    co_await manager->SaveTextTips(document);
     co_await ProgressStep("downldTipsTxt", 0.55f);
     if (!manager) co_return;
     co_await manager->SaveQuestionsToJsonFile(document, true);
     co_await ProgressStep("downldQuestionsTxt", 0.75f);
+    if (!manager) co_return;
+    co_await manager->DownloadUIImagesVideos(document);
     UpdateDownloadProgress("downldUIImagesTxt", 0.95f);
     if (GDRPScreenCtrl::Instance) co_await GDRPScreenCtrl::Instance->DownloadGdrpDataFromServer();
     co_await engine::WaitForSeconds(0.2);

@@ -35,6 +35,8 @@
 #include "scenes/ConsentScreens.h"
 #include "scenes/SettingsMenuScreens.h"
 #include "scenes/PendingUserControls.h"
+#include "content/UITextHolder.h"
+#include "scenes/ContentScreens.h"
 #include "scenes/SceneKit.h"
 #include "services/InternalAdsCtrl.h"
 #include "services/PostOfflineDataCtrl.h"
@@ -121,6 +123,7 @@ void BuildMainGame(engine::Scene&) {
     auto* registration = engine::GameObject::Create("Registration")->AddComponent<RegistrationMngr>();
     BuildModeScreens(*entry.registrationCanvas, *registration, *consent, loader->categoryTextureRef->categorySpriteList);
     registration->serverWaitingCanvas = entry.connectingCanvas;
+    BuildContentScreens(*canvasObject, *content, *managers->AddComponent<UITextHolder>(), entry, screens);
 }
 
 }  // namespace scenes

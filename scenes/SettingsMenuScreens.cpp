@@ -66,6 +66,8 @@ void BuildMenuPanel(engine::GameObject& canvas, UpdateAPIManager& manager) {
 
     manager.APIUpdateBtn = ButtonIn(menu, "Update", 240, 700, 600, "Update the content", kGold,
                                     OnLoader([](UpdateDataParser& loader) { loader.ShowHideDownloadConfirmation(true); }));
+    manager.setDefaultApiMenuBtn = ButtonIn(menu, "Reset", 240, 1400, 600, "Reset to default", kSky,
+                                            OnLoader([](UpdateDataParser& loader) { loader.SetToDefault(); }));
     manager.closeApiMenuBtn = ButtonIn(menu, "Close", 240, 1560, 600, "Close", kRed, [managerRef] {
         if (managerRef) managerRef->CloseBtnClick(managerRef->updateMenuGO.get());
     });

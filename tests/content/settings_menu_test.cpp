@@ -2,6 +2,7 @@
 // a download runs, the status line and the screens that end a download.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "content/APIMenuBtnHandler.h"
@@ -138,7 +139,8 @@ TEST_F(SettingsMenu, TheServerErrorPopupOffersWhatItsCallerCanDo) {
     EXPECT_TRUE(Shown(m.retryFromServerErrorPopupBtn));
     EXPECT_TRUE(Shown(m.restartFromServerErrorPopupBtn));
     EXPECT_FALSE(Shown(m.closeServerErrorPopupBtn));
-    EXPECT_LT(m.serverErrorMsgTxt->text.size(), 220u) << "the error text is capped";
+    const std::string& shown = m.serverErrorMsgTxt->text;
+    EXPECT_EQ(std::count(shown.begin(), shown.end(), 'x'), 200) << "the error text is capped: " << shown;
 
     m.ResetUIOnServerFailure("HTTP/1.1 404 Not Found", ServerErrorOnScreen::ManualUpdate);
     EXPECT_FALSE(Shown(m.retryFromServerErrorPopupBtn));
