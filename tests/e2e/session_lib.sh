@@ -39,10 +39,21 @@ start_servers() {
   content_address=$(await_line "$work/standin.out" '^listening on \(.*\)$' 10) || fail "content stand-in did not start"
 }
 
-# The stored selection a content download leaves behind, so the master can build its report.
+# The content a download of the campaign "Quillora" leaves behind, holding the built-in questions and
+# category pictures, so the devices play the built-in set with a content server set.
 seed_campaign() {
-  mkdir -p "$work/$1"
-  printf '{"SelectedCampaignPrefs":"Quillora","SelectedLanguagePrefs":"en"}' >"$work/$1/settings.json"
+  local root="$work/$1/UpdateData" assets="$here/../../assets/Quiz" characters="" questions="" code name
+  mkdir -p "$root/Questions/Quillora/en" "$root/CharactersImgs/Quillora"
+  cp "$assets/Question.json" "$root/Questions/Quillora/en/Question.json"
+  for code in 1 2 3 4 5 6; do
+    cp "$assets/Categories/$code.png" "$root/CharactersImgs/Quillora/$((code - 1)).png"
+    name=$(grep -m1 -B2 "\"catgryCode\": \"$code\"" "$assets/Question.json" | sed -n 's/.*"categoryName": "\(.*\)",/\1/p')
+    characters+="${characters:+,}{\"name\":\"$name\",\"code\":\"$code\"}"
+    questions+="${questions:+,}{\"id\":$code,\"category\":{\"name\":\"$name\"}}"
+  done
+  printf '{"campaigns":[{"id":6,"name":"Quillora","distributionModel":"B2C","compatibleGames":["Quillora"],"translations":[{"language":"en"}],"characters":[%s],"questions":[%s]}]}' \
+    "$characters" "$questions" >"$root/api_json"
+  printf '{"SelectedCampaignPrefs":"Quillora","SelectedLanguagePrefs":"en","DownloadStatus":"Successful"}' >"$work/$1/settings.json"
 }
 
 # An input script: register as NAME, enter a room; the master waits for PLAYERS rows and starts;
