@@ -1,0 +1,8 @@
+#pragma once
+// The transparent-source translator that also shapes texts written while its object is inactive.
+#include "presentation/ArabicAutoUpdateTextTMP.h"
+
+class ArabicMultilineText : public ArabicAutoUpdateTextTMP {
+protected:
+    bool ShapesOnlyWhileActive() const override { return false; }
+};
