@@ -33,6 +33,8 @@
 #include "scenes/GameScreens.h"
 #include "scenes/ModeScreens.h"
 #include "scenes/PendingUserControls.h"
+#include "content/UITextHolder.h"
+#include "scenes/ContentScreens.h"
 #include "scenes/SceneKit.h"
 #include "services/InternalAdsCtrl.h"
 #include "services/PostOfflineDataCtrl.h"
@@ -117,6 +119,7 @@ void BuildMainGame(engine::Scene&) {
     auto* registration = engine::GameObject::Create("Registration")->AddComponent<RegistrationMngr>();
     BuildModeScreens(*entry.registrationCanvas, *registration, *consent, loader->categoryTextureRef->categorySpriteList);
     registration->serverWaitingCanvas = entry.connectingCanvas;
+    BuildContentScreens(*canvasObject, *content, *managers->AddComponent<UITextHolder>(), entry, screens);
 }
 
 }  // namespace scenes
