@@ -8,6 +8,7 @@
 #include "platform/engine/MainLoop.h"
 #include "platform/engine/SingleInstance.h"
 #include "platform/engine/Wait.h"
+#include "platform/ui/Dropdown.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/RectTransformExtensions.h"
 #include "presentation/ArabicAutoUpdateText.h"
@@ -31,12 +32,13 @@ void AddUnlessPresent(std::vector<engine::Ref<T>>& list, T* item) {
     if (!Holds(list, static_cast<const T*>(item))) list.emplace_back(item);
 }
 
-// The input fields on the object and its ancestors, inactive ones too.
-std::vector<ui::InputField*> InputFieldsAround(const engine::GameObject& object) {
-    std::vector<ui::InputField*> fields;
+// The components of type T on the object and its ancestors, inactive ones too.
+template <class T>
+std::vector<T*> ComponentsAround(const engine::GameObject& object) {
+    std::vector<T*> found;
     for (const engine::GameObject* at = &object; at; at = at->parent())
-        if (auto* field = at->GetComponent<ui::InputField>()) fields.push_back(field);
-    return fields;
+        if (auto* component = at->GetComponent<T>()) found.push_back(component);
+    return found;
 }
 
 
@@ -102,11 +104,15 @@ void ArabicTranslatorCtrl::CollectLabels() {
 }
 
 void ArabicTranslatorCtrl::AttachToLabel(ui::Text& label) {
-    const std::vector<ui::InputField*> fields = InputFieldsAround(label.gameObject());
-    if (fields.empty()) {
+    const auto fields = ComponentsAround<ui::InputField>(label.gameObject());
+    const auto dropdowns = ComponentsAround<ui::Dropdown>(label.gameObject());
+    if (fields.empty() && dropdowns.empty()) {
         AttachAutoUpd(label, false);
         return;
     }
+    // A dropdown's labels get no translator: its option rows are made when it opens.
+    for (ui::Dropdown* dropdown : dropdowns)
+        if (dropdown->captionText) AddUnlessPresent(dropDownTexts, &dropdown->captionText->gameObject());
     // The field keeps writing into its own text component, the source label, so typed text stays
     // logical and the copy shows it shaped. Other labels inside a field get no translator.
     for (ui::InputField* field : fields) {

@@ -28,6 +28,7 @@ public:
     std::vector<engine::Ref<ui::Text>> textsArr;
     std::vector<engine::Ref<engine::GameObject>> inputFieldsPlaceholders;
     std::vector<engine::Ref<engine::GameObject>> inputFieldsTexts;
+    std::vector<engine::Ref<engine::GameObject>> dropDownTexts;
     bool areArabicTranslatorsAdded = false;
 
     void Awake() override;

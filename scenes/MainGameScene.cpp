@@ -35,6 +35,7 @@
 #include "scenes/PendingUserControls.h"
 #include "content/UITextHolder.h"
 #include "scenes/ContentScreens.h"
+#include "presentation/ArabicTranslatorCtrl.h"
 #include "scenes/SceneKit.h"
 #include "services/InternalAdsCtrl.h"
 #include "services/PostOfflineDataCtrl.h"
@@ -120,6 +121,8 @@ void BuildMainGame(engine::Scene&) {
     BuildModeScreens(*entry.registrationCanvas, *registration, *consent, loader->categoryTextureRef->categorySpriteList);
     registration->serverWaitingCanvas = entry.connectingCanvas;
     BuildContentScreens(*canvasObject, *content, *managers->AddComponent<UITextHolder>(), entry, screens);
+    managers->AddComponent<ArabicTranslatorCtrl>()->UIRoots = {canvasObject};
+    for (auto* button : screens.answerButtons) button->FindChild("AnswerText")->tag = "flipAlingnmentToArabic";
 }
 
 }  // namespace scenes

@@ -11,6 +11,7 @@
 #include "platform/io/Prefs.h"
 #include "platform/text/Utf8.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Dropdown.h"
 #include "platform/ui/Fonts.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/RichText.h"
@@ -46,6 +47,7 @@ protected:
     ui::Text* nested = nullptr;     // under two canvases
     ui::Text* excepted = nullptr;
     ui::InputField* field = nullptr;
+    ui::Dropdown* dropdown = nullptr;
     ui::RichText* rich = nullptr;
     ArabicTranslatorCtrl* ctrl = nullptr;
 
@@ -73,6 +75,9 @@ protected:
         field = fieldObject->AddComponent<ui::InputField>();
         field->textComponent = Label("Text", "", fieldObject);
         field->placeholder = Label("Placeholder", kHint, fieldObject);
+        auto* dropdownObject = GameObject::Create("Language", root);
+        dropdown = dropdownObject->AddComponent<ui::Dropdown>();
+        dropdown->captionText = Label("Caption", "ar", dropdownObject);
         rich = GameObject::Create("Rich", root)->AddComponent<ui::RichText>();
         rich->text = kHint;
         rich->gameObject().rect.sizeDelta = {600, 40};
@@ -144,6 +149,8 @@ TEST_F(ArabicTranslator, TheWalkVisitsEveryLabelOnceAndSkipsExceptions) {
     EXPECT_EQ(excepted->color.a, 1);
     EXPECT_EQ(CopiesUnder(*field->placeholder), 0);
     EXPECT_EQ(CopiesUnder(*field->textComponent), 1);
+    EXPECT_EQ(CopiesUnder(*dropdown->captionText), 0);
+    EXPECT_EQ(dropdown->captionText->color.a, 1);
     EXPECT_FALSE(rich->gameObject().FindChild("TranslatorTMP")->GetComponent<ui::Text>()->enabled());
 }
 
