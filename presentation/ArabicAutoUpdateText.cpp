@@ -37,21 +37,34 @@ void ArabicAutoUpdateText::Start() {
     if (!txt) return;
     WatchText(*this, txt, [this](const std::string&) { PutToTranslator(); });
     initAlignment = txt->alignment;
-    rx::EveryFixedUpdate()
-        .Subscribe([this](const int64_t&) {
-            if (setPosToZero && VisibleText()) visibleText->gameObject().rect.anchoredPosition = {0, 0};
-        })
-        .AddTo(*this);
+    rx::EveryFixedUpdate().Subscribe([this](const int64_t&) { KeepCopyInPlace(); }).AddTo(*this);
+}
+
+void ArabicAutoUpdateText::KeepCopyInPlace() {
+    ui::Text* copy = VisibleText();
+    if (!copy) return;
+    if (setPosToZero) copy->gameObject().rect.anchoredPosition = {0, 0};
+    // Code that colours the source (a highlighted row) colours what the player sees: the shown copy.
+    if (txt && copy->gameObject().activeSelf() && txt->color.a > 0) {
+        copy->color = txt->color;
+        txt->color.a = 0;
+    }
 }
 
 void ArabicAutoUpdateText::PutToTranslator() {
-    if (ShapesOnlyWhileActive() && !gameObject().activeInHierarchy()) return;
-    StartCoroutine(ShapeAfterPhysicsStep());
+    if (gameObject().activeInHierarchy())
+        StartCoroutine(ShapeAfterPhysicsStep());
+    else if (!ShapesOnlyWhileActive())
+        ShapeIfChanged();  // no routine runs on an inactive object: at once
 }
 
 engine::Routine ArabicAutoUpdateText::ShapeAfterPhysicsStep() {
     co_await engine::WaitForFixedUpdate();
-    if (!txt || (oldText && txt->text == *oldText)) co_return;
+    ShapeIfChanged();
+}
+
+void ArabicAutoUpdateText::ShapeIfChanged() {
+    if (!txt || (oldText && txt->text == *oldText)) return;
     Text = txt->text;
     FixTextForUI();
     oldText = txt->text;

@@ -38,7 +38,11 @@ protected:
 
 private:
     void PutToTranslator();
+    // Every physics step: holds a centred copy at (0, 0), and gives a shown copy the colour that other
+    // code gave the source, which stays transparent.
+    void KeepCopyInPlace();
     engine::Routine ShapeAfterPhysicsStep();
+    void ShapeIfChanged();
     ui::Text* VisibleText();
 
     std::optional<std::string> oldText;  // the source text shaped last
