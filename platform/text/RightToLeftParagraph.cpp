@@ -34,7 +34,7 @@ static_assert(sizeof(FriBidiCharType) == sizeof(uint32_t) && sizeof(FriBidiLevel
 static_assert(sizeof(FriBidiParType) == sizeof(uint32_t));
 
 RightToLeftParagraph::RightToLeftParagraph(std::u32string_view logical, ShapingOptions options)
-    : shaped_(Prepared(logical, options)), direction_(FRIBIDI_PAR_RTL) {
+    : shaped_(Prepared(logical, options)), direction_(FRIBIDI_PAR_WRTL) {
     const auto length = static_cast<FriBidiStrIndex>(shaped_.size());
     types_.resize(shaped_.size());
     levels_.resize(shaped_.size());

@@ -1,8 +1,10 @@
 #pragma once
 // One paragraph of right-to-left text prepared for drawing glyph by glyph, on GNU FriBidi: Arabic
 // letters take their joining presentation forms (lam-alef as one ligature, with the filler FriBidi
-// leaves in the alef's place removed), mirrored characters are mirrored, and any range of it can be
-// put in display order (left to right) as one line of a right-to-left paragraph.
+// leaves in the place of one of its letters removed), mirrored characters are mirrored, and any range
+// of it can be put in display order (left to right) as one line of the paragraph. The paragraph reads
+// right to left unless its first letter is a left-to-right one (a Latin name or text), and right to
+// left when it has no letter at all.
 // The renderer draws the code points as they come, so the result must never be shaped again.
 #include <string>
 #include <string_view>
