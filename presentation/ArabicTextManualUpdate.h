@@ -7,16 +7,13 @@
 #include <optional>
 #include <string>
 
-#include "platform/engine/Component.h"
 #include "platform/ui/RichText.h"
+#include "presentation/InPlaceArabicText.h"
 
-class ArabicTextManualUpdate : public engine::Component {
+class ArabicTextManualUpdate : public InPlaceArabicText<ui::Text> {
 public:
-    std::string Text;  // the logical text
-    bool ShowTashkeel = false;
-    bool UseHinduNumbers = false;
-    engine::Ref<ui::Text> txt;  // the label shaped in place, whose layout is used
-    bool isInputField = false;
+    ArabicTextManualUpdate() = default;
+    ArabicTextManualUpdate(const ArabicTextManualUpdate& other) : InPlaceArabicText(other) {}
 
     void TargetText(engine::Ref<ui::RichText> target) { targetText = std::move(target); }
 

@@ -2,19 +2,11 @@
 // The in-place member for a rich-text label placed in the scene: it keeps the label's logical text
 // and its alignment in step with the language picks, and hides a label that is not an input's text.
 // It shapes nothing itself: its FixTextForUI leaves the label as it is.
-#include <string>
-
-#include "platform/engine/Component.h"
 #include "platform/ui/RichText.h"
+#include "presentation/InPlaceArabicText.h"
 
-class ArabicTextManualUpdateTMP : public engine::Component {
+class ArabicTextManualUpdateTMP : public InPlaceArabicText<ui::RichText> {
 public:
-    std::string Text;
-    bool ShowTashkeel = false;
-    bool UseHinduNumbers = false;
-    engine::Ref<ui::RichText> txt;
-    bool isInputField = false;
-
     void Awake() override;
     void Start() override;
     void FixTextForUI() {}

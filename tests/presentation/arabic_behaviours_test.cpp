@@ -213,6 +213,20 @@ TEST_F(ManualUpdate, TextWrittenByOtherCodeIsTakenAsTheNewLogicalText) {
     EXPECT_EQ(label->text, kOther);
 }
 
+TEST_F(ManualUpdate, ClonedLabelIsShapedInPlaceWithoutTouchingTheTemplate) {
+    Frame();
+    GameObject* clone = engine::Instantiate(label->gameObject());
+    auto* cloneLabel = clone->GetComponent<ui::Text>();
+    Pick("en");
+    Frame();
+    EXPECT_EQ(label->text, kWords);
+    cloneLabel->text = kOther;
+    Pick("ar");
+    Frame();
+    EXPECT_EQ(cloneLabel->text, kOtherShown);
+    EXPECT_EQ(label->text, kWordsShown);
+}
+
 TEST_F(ManualUpdate, RichTextLabelPlacedInTheSceneFollowsPicksWithoutShaping) {
     ui::RichText* rich;
     {
