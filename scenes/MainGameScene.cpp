@@ -38,6 +38,7 @@
 #include "scenes/PendingUserControls.h"
 #include "content/UITextHolder.h"
 #include "scenes/ContentScreens.h"
+#include "presentation/ArabicTranslatorCtrl.h"
 #include "scenes/SceneKit.h"
 #include "services/InternalAdsCtrl.h"
 #include "services/PostOfflineDataCtrl.h"
@@ -127,6 +128,8 @@ void BuildMainGame(engine::Scene&) {
     BuildContentScreens(*canvasObject, *content, *managers->AddComponent<UITextHolder>(), entry, screens);
     // The room's text chat, over everything else.
     BuildChatPanel(*canvasObject, *managers);
+    managers->AddComponent<ArabicTranslatorCtrl>()->UIRoots = {canvasObject};
+    for (auto* button : screens.answerButtons) button->FindChild("AnswerText")->tag = "flipAlingnmentToArabic";
 }
 
 }  // namespace scenes

@@ -198,6 +198,7 @@ void GameObject::TearDown() {
 GameObject* GameObject::CloneTree(const GameObject& original, GameObject* parent, std::string name) {
     GameObject* copy = Create(std::move(name), parent);
     copy->rect = original.rect;
+    copy->tag = original.tag;
     copy->activeSelf_ = original.activeSelf_;
     for (size_t i = 0; i < original.components_.size(); ++i) {
         const Component& c = *original.components_[i];

@@ -25,6 +25,7 @@ public:
     ~GameObject() override;
 
     RectTransform rect;
+    std::string tag;  // a mark the scene gives an object for code that looks for it
 
     bool activeSelf() const { return activeSelf_; }
     bool activeInHierarchy() const;
