@@ -3,12 +3,10 @@
 #include "content/UpdateAPIManager.h"
 #include "content/UpdateDataParser.h"
 #include "platform/engine/GameObject.h"
-#include "platform/media/AudioSource.h"
 #include "platform/net/RoomView.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/GridLayoutGroup.h"
-#include "presentation/CheckUpdateVideo.h"
 #include "presentation/SFXManager.h"
 #include "quiz/GameMngr.h"
 #include "quiz/GameUIMngr.h"
@@ -34,6 +32,7 @@
 #include "scenes/ModeScreens.h"
 #include "scenes/PendingUserControls.h"
 #include "scenes/SceneKit.h"
+#include "scenes/SoundAndTutorial.h"
 #include "services/InternalAdsCtrl.h"
 #include "services/PostOfflineDataCtrl.h"
 #include "services/SendEmailWithAttach.h"
@@ -67,10 +66,7 @@ void BuildMainGame(engine::Scene&) {
     auto* loader = managers->AddComponent<QuizLoader>();
     loader->categoryTextureRef = Artwork::BuiltInCategories();
 
-    auto* sound = engine::GameObject::Create("Sound", managers);
-    auto* sfx = sound->AddComponent<SFXManager>();
-    sfx->bgAudioSource = engine::GameObject::Create("Music", sound)->AddComponent<media::AudioSource>();
-    sfx->sfxAudioSource = engine::GameObject::Create("Effects", sound)->AddComponent<media::AudioSource>();
+    SFXManager& sound = BuildSound(*managers);
 
     auto* gameObject = engine::GameObject::Create("GameMngr", managers);
     auto* game = gameObject->AddComponent<GameMngr>();
@@ -99,7 +95,7 @@ void BuildMainGame(engine::Scene&) {
     screens.WireSession(*game, *client);
     screens.WireScreen(*managers->AddComponent<GameUIMngr>());
     content->extraDownloadingScreen = screens.downloadingScreen;
-    screens.WireVideo(*managers->AddComponent<CheckUpdateVideo>(), *round);
+    screens.WireVideo(*round);
 
     auto* lobby = managers->AddComponent<LobbyManager>();
     lobby->gameNameForRoom = io::BuildSettings::Get("gameName", "Quillora");
@@ -117,6 +113,8 @@ void BuildMainGame(engine::Scene&) {
     auto* registration = engine::GameObject::Create("Registration")->AddComponent<RegistrationMngr>();
     BuildModeScreens(*entry.registrationCanvas, *registration, *consent, loader->categoryTextureRef->categorySpriteList);
     registration->serverWaitingCanvas = entry.connectingCanvas;
+    BuildMusicButtons(sound, *canvasObject, *entry.registrationCanvas);
+    BuildTutorialPanel(*canvasObject, *entry.registrationCanvas, *registration, *content);
 }
 
 }  // namespace scenes
