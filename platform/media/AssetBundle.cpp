@@ -16,6 +16,11 @@ struct AssetBundle::Archive {
 };
 
 std::optional<AssetBundle> AssetBundle::Open(std::string_view bytes, AssetBundleLimits limits) {
+    // libzip takes no bytes at all for an empty archive; a bundle is never empty.
+    if (bytes.empty()) {
+        engine::Log::Warning("Bundle: no bytes");
+        return std::nullopt;
+    }
     auto archive = std::make_shared<Archive>();
     archive->bytes.assign(bytes);
     zip_error_t error;

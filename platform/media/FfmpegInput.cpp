@@ -25,6 +25,7 @@ FfmpegInput::~FfmpegInput() {
 }
 
 bool FfmpegInput::Open(const std::string& url, const std::string& protocols, AVMediaType type) {
+    av_log_set_level(AV_LOG_ERROR);  // FFmpeg's own notes would flood the game's log
     AVDictionary* options = nullptr;
     av_dict_set(&options, "protocol_whitelist", protocols.c_str(), 0);
     av_dict_set(&options, "format_whitelist", kContainers, 0);

@@ -37,7 +37,7 @@ int VideoDecoder::width() const { return s_->input.codec->width; }
 int VideoDecoder::height() const { return s_->input.codec->height; }
 
 double VideoDecoder::frameRate() const {
-    const AVRational rate = s_->input.stream->avg_frame_rate;
+    const AVRational rate = av_guess_frame_rate(s_->input.format, s_->input.stream, nullptr);
     return rate.num > 0 && rate.den > 0 ? av_q2d(rate) : 0;
 }
 
