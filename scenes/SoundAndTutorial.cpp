@@ -75,7 +75,8 @@ void BuildTutorialPanel(engine::GameObject& canvas, engine::GameObject& registra
                         UpdateAPIManager& content) {
     auto* holder = Hidden(Fill("TutorialPanel", &canvas));
     AddImage(*holder, kShade);
-    auto* manager = holder->AddComponent<TutorialMngr>();
+    // The manager stays active while its panel is hidden, so a show can start from a closed panel.
+    auto* manager = engine::GameObject::Create("Tutorial", &canvas)->AddComponent<TutorialMngr>();
     manager->tutorialVideoHolder = holder;
 
     auto* gameView = Hidden(Box("GameTutorial", holder, 0, 560, 1080, 608));
