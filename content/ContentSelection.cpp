@@ -17,6 +17,12 @@ std::string Joined(std::string path, const std::string& file) { return file.empt
 
 }  // namespace
 
+bool IsUsableName(const std::optional<std::string>& name, const char* what) {
+    if (name && io::IsSafeName(*name)) return true;
+    engine::Log::Warning("Skipping the ", what, " ", io::QuotedForLog(name.value_or("")), ": not a usable folder name");
+    return false;
+}
+
 std::string SelectedCampaign() { return io::Prefs::GetString(kSelectedCampaignPrefs); }
 std::string SelectedLanguage() { return io::Prefs::GetString(kSelectedLanguagePrefs); }
 

@@ -13,3 +13,5 @@ void GDRPScreenCtrl::Start() {
         if (self) self->isGDRPSelected = on;
     });
 }
+
+void GDRPScreenCtrl::init() {}

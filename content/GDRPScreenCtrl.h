@@ -14,4 +14,6 @@ public:
 
     void Awake() override;
     void Start() override;
+    // Set-up of the consent texts; runs each time the content paths are computed.
+    void init();
 };

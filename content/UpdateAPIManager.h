@@ -1,16 +1,34 @@
 #pragma once
-// The content manager: the folders and files of the downloaded content tree, and the operations the
-// question loading calls on it (screens, writers, the category icon list from character pictures).
+// The content manager: the folders and files of the downloaded content tree, the writers that turn
+// the campaigns document into content files and media, the campaign and language choice, and the
+// stored pictures it puts on the interface.
+#include <map>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "content/CampaignsUpdateData.h"
+#include "content/TextTipsHolder.h"
+#include "content/UIInterfaceText.h"
+#include "platform/engine/Event.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Routine.h"
+#include "platform/media/Texture.h"
+#include "platform/net/HttpClient.h"
+#include "platform/ui/Dropdown.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "quiz/Quiz.h"
 
 class UpdateAPIManager : public engine::Component {
 public:
+    using LangChange = void(std::string lang);
+    using CampaignChange = void(std::string name);
+
     static engine::Ref<UpdateAPIManager> Instance;
+    static engine::Event<LangChange> onLangChanged;          // a player picked a language (its code)
+    static engine::Event<CampaignChange> onCampaignChanged;  // a player picked a campaign (its name)
 
     // Folder and file names of the content tree.
     std::string rootFolderName = "UpdateData";
@@ -41,23 +59,92 @@ public:
     std::string videoTipsPath;
     std::string campaignsCommonMediaFolderPath;
 
-    engine::Ref<engine::GameObject> extraDownloadingScreen;  // scene data
-    int campaignID = 0;                                      // the selected campaign's number
+    // File names of the common media, as the interface reads them (the stored file takes the part
+    // before the first '.', plus ".png" or ".mp4").
+    std::string logoSpriteName = "Logo.png";
+    std::string bgSpriteName = "Background.png";
+    std::string splashSpriteName = "Splash.png";
+    std::string tutorialSpriteName = "TutorialBonusGame.png";
+    std::string bgVideoBonusGame = "BonusGameBackground.mp4";
+
+    // Scene data.
+    engine::Ref<engine::GameObject> extraDownloadingScreen;
+    engine::Ref<ui::Dropdown> campaignDropDown;
+    engine::Ref<ui::Dropdown> languageDropDown;
+    engine::Ref<ui::Text> campaignSelectionMsgTxt;  // the "campaign loaded" line
+    std::vector<engine::Ref<ui::Image>> logos;
+    std::vector<engine::Ref<ui::Image>> allBackgroundImages;
+    engine::Ref<ui::Image> splashScreenBackground;
+    engine::Ref<ui::Image> tutorGameImageBackground;
+
+    int campaignID = 0;  // the selected campaign's number
+    std::string selectedLanguageStr;
+    bool needToShowContentUpdMsg = false;
+    bool isDownloadingNow = false;
+
+    std::map<std::string, std::vector<CategoryAPI>> categoriesByCampaigns;  // rebuilt by the question writer
+    UIInterfaceText uiInterfaceTxt;                                         // the interface-text file being built
 
     void Awake() override;
     void Start() override;
 
+    // Content tree.
     std::string GetExternalStoragePath();
     void SetAllFilesPath();
-
+    // Computes the paths when nothing has yet (a writer called before the manager started).
+    void EnsureFilesPath();
     void ShowExtraDownloadingScreen();
     void CloseExtraDownloadingScreen();
 
-    // Writers and downloads of the content issue; until they exist these log and end.
+    // Content files: every campaign and language of the document.
     engine::Routine SaveQuestionsToJsonFile(std::shared_ptr<CampaignsUpdateData> document, bool hardUpdate);
-    engine::Routine DownloadCharacterImages(std::shared_ptr<CampaignsUpdateData> document);
+    engine::Routine SaveUITextToJsonFile(std::shared_ptr<CampaignsUpdateData> document);
+    engine::Routine SaveTextTips(std::shared_ptr<CampaignsUpdateData> document);
+    // The category code of a question category: the matching character's code; -1 (logged) when the
+    // category is unknown or no character with a usable code matches.
+    int GetQuestTypeIndex(const std::string& campaignName, const std::string& catgryName, const CampaignData& campaign);
+    int GetQuestTypeIndex(const std::string& campaignName, const std::string& catgryName);
 
+    // Media downloads, one file at a time. Folder paths end in "/".
+    engine::Routine DownloadImage(std::string downloadlink, std::string fileName, std::string saveLocalFolderPath);
+    engine::Routine DownloadVideo(std::string downloadlink, std::string fileName, std::string saveLocalFolderPath);
+    engine::Routine DownloadCharacterImages(std::shared_ptr<CampaignsUpdateData> document);
+    engine::Routine DownloadUIImagesVideos(std::shared_ptr<CampaignsUpdateData> document);
+    engine::Routine DownloadVideoTips(std::shared_ptr<CampaignsUpdateData> document);
+
+    // Campaign and language choice.
+    void FillDropDownValues();
+    bool DoesCampaignTranslationHaveAnyQuestion(const CampaignData& campaignData,
+                                                const CampaignTranslations& ampTranslation) const;
+    void CampaignSelectionChange();
+    void LanguageSelectionChange();
+    engine::Routine ShowHideCampaignContentLoadedMessage(std::string recvdCampaignName);
+    // Starts the campaign-loaded line, ending one still shown.
+    void StartCampaignLoadedMessage(const std::string& campaignName);
+
+    // Interface texts.
+    void LoadUIInterfaceText();
+
+    // Stored pictures of the selected campaign and language on the interface.
+    void UpdateLogoImages();
+    void UpdateBackgroundImages();
+    void UpdateSplashImages();
+    void UpdateTutorialGameImage();
+    void SetStoredTexToUI_IMG(const std::string& imgFilePath, ui::Image* image, int widthDivider, bool isSplashBGImage);
+    std::shared_ptr<media::Texture> LoadPNG(const std::string& filePath);
     // Rebuilds the category icon list from the stored character pictures; true when no campaign of
-    // the held document has the selected campaign's name (the caller then uses built-in pictures).
+    // the held document has the selected campaign's name, or none of its records could be made (the
+    // caller then uses built-in pictures).
     bool LoadCharacterImages();
+
+private:
+    net::HttpClient& Http();
+    engine::Routine WriteQuestionFiles(const CampaignData& campaign, bool hardUpdate);
+    engine::Routine WriteQuizInBackground(Quiz quiz, std::string path);
+
+    std::unique_ptr<net::HttpClient> http_;
+    bool canDownloadQuestImages = false;  // set once a run creates a missing picture folder; never cleared
+    bool canDownloadQuestVideos = false;
+    TextTipsHolder _textTips;
+    engine::RoutineHandle loadedMessage_;
 };

@@ -3,6 +3,7 @@
 #include <climits>
 
 #include "content/ContentSelection.h"
+#include "content/UITextHolder.h"
 #include "content/UpdateAPIManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
@@ -10,6 +11,7 @@
 #include "platform/io/Files.h"
 #include "platform/io/Json.h"
 #include "platform/io/Prefs.h"
+#include "platform/io/SafeName.h"
 #include "quiz/QuizLoader.h"
 
 engine::Ref<UpdateDataParser> UpdateDataParser::Instance;
@@ -31,9 +33,11 @@ engine::Routine UpdateDataParser::CheckCampaignFile() {
     auto* manager = UpdateAPIManager::Instance.get();
     if (manager && io::Files::Exists(manager->allApiFilePath)) {
         ReadDataFromDownloadedCampaignData();
-    } else if (QuizLoader::Instance) {
-        QuizLoader::Instance->StartCoroutine(QuizLoader::Instance->ReadQuestionDataFromJsonFiles());
+        co_return;
     }
+    if (UITextHolder::Instance) UITextHolder::Instance->StartCoroutine(UITextHolder::Instance->LoadUITextFromJson());
+    if (QuizLoader::Instance)
+        QuizLoader::Instance->StartCoroutine(QuizLoader::Instance->ReadQuestionDataFromJsonFiles());
 }
 
 void UpdateDataParser::ReadDataFromDownloadedCampaignData() {
@@ -52,6 +56,11 @@ void UpdateDataParser::ReadDataFromDownloadedCampaignData() {
         engine::Log::Error("Stored campaigns copy unreadable: ", result.error);
     }
     manager->SetAllFilesPath();
+    manager->LoadUIInterfaceText();
+    manager->UpdateLogoImages();
+    manager->UpdateSplashImages();
+    manager->UpdateBackgroundImages();
+    manager->UpdateTutorialGameImage();
     if (QuizLoader::Instance)
         QuizLoader::Instance->StartCoroutine(QuizLoader::Instance->ReadQuestionDataFromJsonFiles());
 }
@@ -78,10 +87,12 @@ void UpdateDataParser::UpdateCampaignNames() {
 int UpdateDataParser::CreateCampaignNamesFile() {
     auto* manager = UpdateAPIManager::Instance.get();
     if (!manager || !campaignsUpdateData || campaignsUpdateData->campaigns.empty()) return -1;
+    manager->EnsureFilesPath();
     nlohmann::ordered_json namesToIds = nlohmann::ordered_json::object();
     for (const auto& c : campaignsUpdateData->campaigns)
         if (c.name) namesToIds[*c.name] = c.id;
-    io::Files::WriteAll(manager->campaignNamesFilePath, io::DumpJson(namesToIds, false));
+    io::Files::CreateDirectories(manager->campaingsFileFolderPath);
+    io::Files::WriteAtomically(manager->campaignNamesFilePath, io::DumpJson(namesToIds, false));
     return 1;
 }
 
@@ -99,4 +110,35 @@ int UpdateDataParser::GetCampaignIDByName(const std::string& campaignName) {
     if (id == namesToIds->end() || !id->is_number_integer()) return -1;
     const auto value = id->get<long long>();
     return value < INT_MIN || value > INT_MAX ? -1 : static_cast<int>(value);
+}
+
+void UpdateDataParser::DeleteDownloadAndSelectionPrefs() {
+    for (const char* key : {"DownloadStatus", content::kSelectedCampaignPrefs, content::kSelectedLanguagePrefs,
+                            "LastSelectedCampaignPrefs", "LastSelectedLanguagePrefs"})
+        io::Prefs::DeleteKey(key);
+}
+
+engine::Routine UpdateDataParser::DeleteAllDownloadedFiles() {
+    if (auto* manager = UpdateAPIManager::Instance.get()) {
+        const std::string root = manager->campaingsFileFolderPath;
+        // A folder field the scene set to "", "." or ".." must never take the root or more with it.
+        const auto deleteInsideRoot = [&root](const std::string& path) {
+            const bool inside = !root.empty() && path.size() > root.size() + 1 && path.starts_with(root + "/") &&
+                                io::ResolveInside(root, path.substr(root.size() + 1)).has_value();
+            if (!inside) {
+                engine::Log::Warning("Not deleting ", io::QuotedForLog(path), ": not inside the content folder");
+                return;
+            }
+            if (io::Files::Exists(path) && !io::Files::Delete(path))
+                engine::Log::Error("Could not delete ", path);
+        };
+        for (const std::string& path :
+             {manager->campaignNamesFilePath, manager->allApiFilePath, manager->textTipsPath, manager->videoTipsPath,
+              manager->quizJsonFilePath, manager->uiTextJsonFilePath, manager->questionImagesPath,
+              manager->questionVideosPath, manager->characterImagesPath, manager->campaignsCommonMediaFolderPath,
+              root + "/TermsAndConditions", root + "/PrivacyPolicy"})
+            deleteInsideRoot(path);
+    }
+    DeleteDownloadAndSelectionPrefs();
+    co_await engine::NextFrame();
 }

@@ -36,6 +36,11 @@ public:
     // there is no campaign to write.
     int GetCampaignIDByName(const std::string& campaignName);
 
+    // Deletes the downloaded content tree (only paths strictly inside the content root) and the
+    // download and selection settings; the content hash and everything outside the tree stay.
+    engine::Routine DeleteAllDownloadedFiles();
+    void DeleteDownloadAndSelectionPrefs();
+
 private:
     std::shared_ptr<CampaignsUpdateData> campaignsUpdateData;
 };

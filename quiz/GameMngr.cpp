@@ -1,5 +1,7 @@
 #include "quiz/GameMngr.h"
 
+#include "content/UITextHolder.h"
+
 #include "platform/engine/Log.h"
 #include "platform/engine/MainLoop.h"
 #include "platform/engine/SingleInstance.h"
@@ -266,9 +268,10 @@ Reward GameMngr::PrepareRewardObjectInfo(const std::string& reward) const {
 }
 
 std::string GameMngr::GetReceiverEmail() const {
-    // The address comes from the interface-text table ("managerRewardEmail"), which the content
-    // download brings; until then it is a build setting, empty by default.
-    const std::string address = io::BuildSettings::Get("managerRewardEmail");
+    // The address is what the interface-text table's "managerRewardEmail" label shows; the build
+    // setting (empty by default) serves where the table has none.
+    std::string address = UITextHolder::Instance ? UITextHolder::Instance->CurrentLabelText("managerRewardEmail") : "";
+    if (address.empty()) address = io::BuildSettings::Get("managerRewardEmail");
     engine::Log::Info("GetReceiverEmail ", address);
     return address;
 }

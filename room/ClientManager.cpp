@@ -49,12 +49,12 @@ void ClientManager::StartTimerOnClient(int time) {
 }
 
 void ClientManager::AskMasterClientTimerStatus() {
-    if (serverPhotonView) serverPhotonView->RPC("SendClientRemainingTime", net::RpcTarget::MasterClient);
+    if (serverRoomView) serverRoomView->RPC("SendClientRemainingTime", net::RpcTarget::MasterClient);
 }
 
 void ClientManager::AskMasterClientToGiveRoomName() {
-    if (serverPhotonView)
-        serverPhotonView->RPC("SendClientRoomName", net::RpcTarget::MasterClient, net::Room::Client().NickName());
+    if (serverRoomView)
+        serverRoomView->RPC("SendClientRoomName", net::RpcTarget::MasterClient, net::Room::Client().NickName());
 }
 
 void ClientManager::TimerFinish() {
@@ -74,12 +74,12 @@ void ClientManager::WaitMoreOnContinue(bool val) {
 void ClientManager::Start() {
     rx::MessageBroker::Default()
         .Receive<RXMsg>([this](const RXMsg& msg) {
-            if (msg.msgID() == MSG_ID::CC_LOAD_MAIN_GAME && serverPhotonView)
-                serverPhotonView->RPC("ReceiveMainGameLoadFromClient", net::RpcTarget::MasterClient);
-            if (msg.msgID() != MSG_ID::SEND_USER_PROGRESS_DATA || !serverPhotonView) return;
+            if (msg.msgID() == MSG_ID::CC_LOAD_MAIN_GAME && serverRoomView)
+                serverRoomView->RPC("ReceiveMainGameLoadFromClient", net::RpcTarget::MasterClient);
+            if (msg.msgID() != MSG_ID::SEND_USER_PROGRESS_DATA || !serverRoomView) return;
             const auto user = msg.data().As<User>();
             if (!user) return;
-            serverPhotonView->RPC("ReceiveUserProgressDataFromClient", net::RpcTarget::All, io::ToJson(*user, true));
+            serverRoomView->RPC("ReceiveUserProgressDataFromClient", net::RpcTarget::All, io::ToJson(*user, true));
             net::Room::Client().Flush();
         })
         .AddTo(*this);

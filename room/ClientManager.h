@@ -16,7 +16,7 @@ public:
     static engine::Ref<ClientManager> Instance;  // a second copy removes only itself
 
     // Scene data.
-    engine::Ref<net::RoomView> serverPhotonView;  // the master endpoint's view
+    engine::Ref<net::RoomView> serverRoomView;  // the master endpoint's view
     engine::Ref<engine::GameObject> registrationCanvasGO, mainGameManagersHolder, mainGameCanvas;
     engine::Ref<engine::GameObject> askStartGameGO;  // the master's prompt: start now or wait longer
 

@@ -45,20 +45,20 @@ void ServerManager::Awake() {
     view->RegisterRpc("ReceiveMainGameLoadFromClient", net::RpcShape::None(),
                       [this](const net::RpcCall& call) { ReceiveMainGameLoadFromClient(call.senderJoinNumber); });
     view->RegisterRpc("SendClientRemainingTime", net::RpcShape::None(), [this](const net::RpcCall&) {
-        auto* clientObject = clientPhotonView ? &clientPhotonView->gameObject() : nullptr;
+        auto* clientObject = clientRoomView ? &clientRoomView->gameObject() : nullptr;
         auto* timer = clientObject ? clientObject->GetComponent<Timer>() : nullptr;
         if (timer && net::Room::Client().IsMasterClient()) ForwardClientRemainingTime(timer->remaingTime);
     });
     view->RegisterRpc("SendClientRoomName", net::RpcShape::Texts(1), [this](const net::RpcCall& call) {
-        if (!net::Room::Client().IsMasterClient() || !LobbyManager::Instance || !clientPhotonView) return;
-        clientPhotonView->RPC("ReceiveRoomName", net::RpcTarget::Others, LobbyManager::Instance->CreatedRoomName(),
+        if (!net::Room::Client().IsMasterClient() || !LobbyManager::Instance || !clientRoomView) return;
+        clientRoomView->RPC("ReceiveRoomName", net::RpcTarget::Others, LobbyManager::Instance->CreatedRoomName(),
                               call.Text(0));
     });
 }
 
 void ServerManager::ForwardClientRemainingTime(float remainingTime) {
-    if (clientPhotonView)
-        clientPhotonView->RPC("StartTimerAtNewJoinedUser", net::RpcTarget::Others, static_cast<int>(remainingTime));
+    if (clientRoomView)
+        clientRoomView->RPC("StartTimerAtNewJoinedUser", net::RpcTarget::Others, static_cast<int>(remainingTime));
 }
 
 void ServerManager::Start() {
@@ -91,7 +91,7 @@ void ServerManager::ReceiveMainGameLoadFromClient(int senderJoinNumber) {
         engine::Log::Warning("Game start ignored: only the master starts its own game");
         return;
     }
-    if (clientPhotonView) clientPhotonView->RPC("LoadGameData", net::RpcTarget::All);
+    if (clientRoomView) clientRoomView->RPC("LoadGameData", net::RpcTarget::All);
     StartCoroutine(StartGame());
 }
 
@@ -124,7 +124,7 @@ engine::Routine ServerManager::StartGame() {
         firstTenQuestionsToAsk.push_back(q);
     }
     FirstQuestionsList order{firstTenQuestionsToAsk};
-    if (clientPhotonView) clientPhotonView->RPC("ReceiveListOfFirst", net::RpcTarget::All, io::ToJson(order, false));
+    if (clientRoomView) clientRoomView->RPC("ReceiveListOfFirst", net::RpcTarget::All, io::ToJson(order, false));
 }
 
 void ServerManager::ReceiveUserProgressDataFromClient(const std::string& text, int senderJoinNumber) {

@@ -18,7 +18,7 @@ class ServerManager : public engine::Component {
 public:
     static engine::Ref<ServerManager> Instance;  // a second copy removes only itself
 
-    engine::Ref<net::RoomView> clientPhotonView;          // scene data: the client endpoint's view
+    engine::Ref<net::RoomView> clientRoomView;          // scene data: the client endpoint's view
     std::vector<std::shared_ptr<User>> AllUsersDataList;  // one record per player, keyed by nick name
     Quiz allQuiz;                                         // the list the order is drawn from
     std::vector<std::string> m_CategoriesNames;           // distinct category names, first seen first

@@ -31,6 +31,8 @@
 #include "scenes/GameScreens.h"
 #include "scenes/ModeScreens.h"
 #include "scenes/PendingUserControls.h"
+#include "content/UITextHolder.h"
+#include "scenes/ContentScreens.h"
 #include "scenes/SceneKit.h"
 #include "scenes/SoundAndTutorial.h"
 #include "services/InternalAdsCtrl.h"
@@ -79,8 +81,8 @@ void BuildMainGame(engine::Scene&) {
     auto* clientView = AddView(*clientObject, kClientView);
     auto* client = clientObject->AddComponent<ClientManager>();
     clientObject->AddComponent<Timer>();
-    server->clientPhotonView = clientView;
-    client->serverPhotonView = serverView;
+    server->clientRoomView = clientView;
+    client->serverRoomView = serverView;
 
     // The campaign loader outlives scene loads, so it sits on a root of its own.
     engine::GameObject::Create("CampaignLoader")->AddComponent<UpdateDataParser>();
@@ -113,6 +115,7 @@ void BuildMainGame(engine::Scene&) {
     auto* registration = engine::GameObject::Create("Registration")->AddComponent<RegistrationMngr>();
     BuildModeScreens(*entry.registrationCanvas, *registration, *consent, loader->categoryTextureRef->categorySpriteList);
     registration->serverWaitingCanvas = entry.connectingCanvas;
+    BuildContentScreens(*canvasObject, *content, *managers->AddComponent<UITextHolder>(), entry, screens);
     BuildMusicButtons(sound, *canvasObject, *entry.registrationCanvas);
     BuildTutorialPanel(*canvasObject, *entry.registrationCanvas, *registration, *content);
 }

@@ -20,6 +20,12 @@ std::shared_ptr<HttpRequest> HttpClient::Get(std::string url) {
     return Start(std::shared_ptr<HttpRequest>(new HttpRequest(std::move(url), false)));
 }
 
+std::shared_ptr<HttpRequest> HttpClient::GetToFile(std::string url, std::filesystem::path path, size_t maxBytes) {
+    std::shared_ptr<HttpRequest> request(new HttpRequest(std::move(url), false));
+    request->StreamToFile(std::move(path), maxBytes);
+    return Start(std::move(request));
+}
+
 std::shared_ptr<HttpRequest> HttpClient::GetTexture(std::string url) {
     return Start(std::shared_ptr<HttpRequest>(new HttpRequest(std::move(url), true)));
 }

@@ -6,6 +6,7 @@
 // Destroy the client before its loop; requests still running then end as aborted.
 #include <curl/curl.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -29,6 +30,9 @@ public:
 
     // The response body as bytes or text.
     std::shared_ptr<HttpRequest> Get(std::string url);
+    // The response body streamed to `path` (through a ".part" file renamed on success, removed on failure), at
+    // most `maxBytes`; an earlier file at `path` stays as it was when the request fails.
+    std::shared_ptr<HttpRequest> GetToFile(std::string url, std::filesystem::path path, size_t maxBytes);
     // The response decoded as a PNG or JPEG picture (see HttpRequest::texture).
     std::shared_ptr<HttpRequest> GetTexture(std::string url);
     // `json` as the body with "Content-Type: application/json" and `headers`.

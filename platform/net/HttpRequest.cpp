@@ -68,6 +68,35 @@ HttpRequest::HttpRequest(std::string url, bool decodesPicture)
 HttpRequest::~HttpRequest() {
     if (client_) client_->Remove(*this);
     ReleaseTransfer();
+    CloseFile(false);
+}
+
+void HttpRequest::StreamToFile(std::filesystem::path path, size_t maxBytes) {
+    if (done_) return;
+    filePath_ = std::move(path);
+    maxBodyBytes_ = maxBytes;
+    curl_easy_setopt(easy_, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(maxBodyBytes_));
+    std::error_code ignored;
+    std::filesystem::create_directories(filePath_.parent_path(), ignored);
+    std::filesystem::path part = filePath_;
+    part += ".part";
+    file_ = std::fopen(part.c_str(), "wb");
+    if (!file_) Fail("Cannot write " + part.string());
+}
+
+void HttpRequest::CloseFile(bool keep) {
+    if (!file_) return;
+    std::filesystem::path part = filePath_;
+    part += ".part";
+    const bool written = std::fflush(file_) == 0 && !std::ferror(file_);
+    std::fclose(std::exchange(file_, nullptr));
+    std::error_code failure;
+    if (keep && written) std::filesystem::rename(part, filePath_, failure);
+    if (!keep || !written || failure) std::filesystem::remove(part, failure);
+    if (keep && !written) {
+        networkError_ = true;
+        error_ = "Cannot write " + filePath_.string();
+    }
 }
 
 void HttpRequest::SetHeaders(const HttpHeaders& headers) {
@@ -128,6 +157,7 @@ void HttpRequest::Fail(std::string error) {
     error_ = std::move(error);
     body_.clear();
     ReleaseTransfer();
+    CloseFile(false);
 }
 
 void HttpRequest::Finish(CURLcode result) {
@@ -143,6 +173,7 @@ void HttpRequest::Finish(CURLcode result) {
     } else if (decodesPicture_) {
         texture_ = media::DecodeImage(body_, url_);
     }
+    CloseFile(!httpError_);
     done_ = true;
     ReleaseTransfer();
 }
@@ -157,9 +188,14 @@ void HttpRequest::ReleaseTransfer() {
 size_t HttpRequest::OnBody(char* data, size_t size, size_t count, void* self) {
     auto& request = *static_cast<HttpRequest*>(self);
     const size_t bytes = size * count;
-    if (bytes > request.maxBodyBytes_ - request.body_.size()) {
+    const size_t held = request.file_ ? request.fileBytes_ : request.body_.size();
+    if (bytes > request.maxBodyBytes_ - held) {
         request.bodyTooLarge_ = true;
         return CURL_WRITEFUNC_ERROR;
+    }
+    if (request.file_) {
+        request.fileBytes_ += bytes;
+        return std::fwrite(data, 1, bytes, request.file_) == bytes ? bytes : CURL_WRITEFUNC_ERROR;
     }
     request.body_.insert(request.body_.end(), data, data + bytes);
     return bytes;

@@ -7,6 +7,8 @@
 #include <curl/curl.h>
 
 #include <cstdint>
+#include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <utility>
@@ -56,6 +58,9 @@ private:
     friend class HttpClient;
 
     HttpRequest(std::string url, bool decodesPicture);
+    // Streams the body into `<path>.part` instead of memory, under `maxBytes`; renamed over `path` on success.
+    void StreamToFile(std::filesystem::path path, size_t maxBytes);
+    void CloseFile(bool keep);
     void SetHeaders(const HttpHeaders& headers);
     void SetJsonBody(const std::string& json);
     void SetForm(const HttpForm& form);
@@ -75,6 +80,9 @@ private:
     size_t maxBodyBytes_ = 0;
     bool bodyTooLarge_ = false;
     std::string reason_;  // of the last status line received
+    std::filesystem::path filePath_;  // set by StreamToFile
+    std::FILE* file_ = nullptr;
+    size_t fileBytes_ = 0;
 
     bool done_ = false;
     bool networkError_ = false;

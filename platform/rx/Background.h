@@ -5,6 +5,7 @@
 // of the loop that was current at subscription, through that loop's routine inbox. Disposing of the subscription
 // first drops the result (the work itself still runs to its end). `work` must not throw and must not touch
 // main-thread state; when the loop is gone before the work ends, the result is dropped.
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <thread>
@@ -36,6 +37,19 @@ Observable<T> Start(std::function<T()> work) {
         }).detach();
         return Subscription([subscribed] { *subscribed = false; });
     });
+}
+
+// Runs `work` on a worker thread of its own; a routine that awaits the answer resumes in the first frame after
+// the work ended. `work` must not throw and must not touch main-thread state; what it hands back it writes
+// into state it shares with the routine.
+//   co_await rx::WaitForBackground([png, path] { io::Files::WriteAtomically(path, png); });
+inline engine::Wait WaitForBackground(std::function<void()> work) {
+    auto done = std::make_shared<std::atomic<bool>>(false);
+    std::thread([work = std::move(work), done] {
+        work();
+        done->store(true);
+    }).detach();
+    return engine::WaitUntil([done] { return done->load(); });
 }
 
 }  // namespace rx

@@ -2,7 +2,18 @@
 
 #include <algorithm>
 
+#include "platform/engine/GameObject.h"
+
 namespace ui {
+
+void Image::SetNativeSize() {
+    if (!sprite || sprite->pixelsPerUnit <= 0) return;
+    constexpr float kCanvasPixelsPerUnit = 100;
+    const float scale = kCanvasPixelsPerUnit / sprite->pixelsPerUnit;
+    auto& rect = gameObject().rect;
+    rect.anchorMax = rect.anchorMin;
+    rect.sizeDelta = {sprite->rect.width * scale, sprite->rect.height * scale};
+}
 
 engine::Rect Image::DrawRect(const engine::Rect& rect) const {
     if (!preserveAspect || !sprite || sprite->rect.width <= 0 || sprite->rect.height <= 0 || rect.height <= 0)

@@ -23,6 +23,9 @@ public:
     bool fillClockwise = true;              // radial fill only
     bool preserveAspect = false;
 
+    // Sizes the object's rectangle to the sprite's rectangle at the canvas's 100 pixels per unit;
+    // nothing without a sprite.
+    void SetNativeSize();
     // Where the sprite is drawn in `rect`: the whole of it, or with preserveAspect the largest
     // centred rectangle of the sprite's proportions.
     engine::Rect DrawRect(const engine::Rect& rect) const;

@@ -73,8 +73,8 @@ protected:
         auto* clientView = AddView(*clientObject, kClientView);
         client = clientObject->AddComponent<ClientManager>();
         timer = clientObject->AddComponent<Timer>();
-        server->clientPhotonView = clientView;
-        client->serverPhotonView = serverView;
+        server->clientRoomView = clientView;
+        client->serverRoomView = serverView;
 
         client->registrationCanvasGO = engine::GameObject::Create("Registration");
         client->mainGameManagersHolder = Hidden("MainGameManagers");

@@ -31,7 +31,7 @@ void SessionFixture::EnterAndStart() {
     ASSERT_NO_FATAL_FAILURE(RegisterAndStart("Tester"));
     ASSERT_TRUE(RunUntil([] { return GameUIMngr::Instance->gameRulesTutoriaGO->activeSelf(); }, 5)) << "no rules";
     // Without the client endpoint's view the master's order never leaves.
-    Server().clientPhotonView.reset();
+    Server().clientRoomView.reset();
     ASSERT_FALSE(Game().canStartGameFirstTime) << "the master's order came before it was held back";
 }
 
