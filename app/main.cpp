@@ -11,6 +11,7 @@
 #include "platform/engine/MainLoop.h"
 #include "platform/io/BuildSettings.h"
 #include "platform/io/DataFolder.h"
+#include "platform/media/AudioMixer.h"
 #include "platform/net/NetworkRoomClient.h"
 #include "platform/net/Room.h"
 #include "platform/render/Backend.h"
@@ -47,6 +48,9 @@ int main(int argc, char** argv) {
     // With a room server set, every device meets on quiz-server; otherwise the in-process service.
     std::unique_ptr<net::RoomClient> roomClient = net::MakeRoomClientFor(io::BuildSettings::Get("room.server"));
     if (roomClient) net::Room::SetClient(roomClient.get());
+    // Sound plays on the system's device in a window; headless it is mixed on SDL's dummy driver.
+    const bool audible = !options.headless && render::HasDisplay() && media::AudioMixer::Open(nullptr);
+    if (!audible) media::AudioMixer::EnsureOpen();
     engine::MainLoop loop;
     net::Room::PollEachFrame(loop);
     scenes::RegisterAll(loop.scenes());
@@ -86,5 +90,6 @@ int main(int argc, char** argv) {
     engine::Log::Info("quiz: stopped after ", loop.time().frameCount, " frames, ", loop.time().time, " s of game time");
     loop.scenes().UnloadAll();  // the scene's room listeners go before the room client
     net::Room::SetClient(nullptr);
+    media::AudioMixer::Close();
     return status;
 }

@@ -11,6 +11,7 @@
 #include "platform/net/RoomClient.h"
 #include "platform/rx/MessageBroker.h"
 #include "presentation/SFXManager.h"
+#include "presentation/VoicesCtrl.h"
 #include "quiz/GameUIMngr.h"
 #include "quiz/Globals.h"
 #include "quiz/QuizLoader.h"
@@ -51,6 +52,7 @@ void GameMngr::Awake() {
 
 void GameMngr::Start() {
     QuizMngr::OnSetAnswerState.Listen(*this, [this](bool correct) { OnSetAnswerState(correct); });
+    VoicesCtrl::onPlayVoiceStarted.Listen(*this, [this](float length) { GetVoiceLength(length); });
 }
 
 void GameMngr::Update() {

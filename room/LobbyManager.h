@@ -75,6 +75,7 @@ public:
     void StartGamePlay();
     void ShowRegistrationView();
     void HideOtherMsgs();
+    void ShowMusicButton(bool shown);
     void LeaveRoomLobby();
     void LeaveRoomAndLobby_RedirectToRegistration();
     void ShowRoomConnectionLostPopup();

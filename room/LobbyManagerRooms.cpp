@@ -14,6 +14,7 @@
 #include "platform/rx/MessageBroker.h"
 #include "platform/ui/GridLayoutGroup.h"
 #include "quiz/RXMsg.h"
+#include "presentation/SFXManager.h"
 #include "room/ClientManager.h"
 #include "room/LobbyManager.h"
 #include "room/ServerManager.h"
@@ -131,6 +132,7 @@ void LobbyManager::OnCreatedRoom() {
     net::RoomClient& room = net::Room::Client();
     engine::Log::Info("created room ", m_CreatedRoomName);
     room.SetCustomProperties({{"campaign", UpdateAPIManager::Instance ? UpdateAPIManager::Instance->campaignID : -1}});
+    ShowMusicButton(true);
     room.SetPropertiesListedInLobby({"campaign"});
     ui::SetActive(playersListScreen, true);
     ui::SetActive(apiUpdateBtn, false);
@@ -145,6 +147,7 @@ void LobbyManager::OnCreatedRoom() {
 void LobbyManager::OnJoinedRoom() {
     ui::SetActive(playersListScreen, true);
     UpdateListOfPlayers();
+    ShowMusicButton(true);
     if (ClientManager::Instance) ClientManager::Instance->AskMasterClientTimerStatus();
     ui::SetActive(regInputFieldHolder, false);
     ui::SetActive(gdprHolder, false);
@@ -161,6 +164,10 @@ engine::Routine LobbyManager::ShowJoiningRoomFailed() {
     ui::SetActive(errorRoomJoiningMsg, false);
     ShowRegistrationView();
     if (createRoomBtn) createRoomBtn->interactable = true;
+}
+
+void LobbyManager::ShowMusicButton(bool shown) {
+    if (SFXManager::Instance) SFXManager::Instance->ActivateMusicBtn(shown);
 }
 
 void LobbyManager::HideOtherMsgs() {
@@ -264,6 +271,7 @@ void LobbyManager::LeaveRoomAndLobby_RedirectToRegistration() {
     if (room.InRoom() || room.InLobby()) return;
     if (ChatManager::Instance) ChatManager::Instance->DisconnectChat();
     ShowRegistrationView();
+    ShowMusicButton(false);
 }
 
 void LobbyManager::ShowRoomConnectionLostPopup() { ui::SetActive(roomConnectionLostPopup, true); }

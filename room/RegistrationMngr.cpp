@@ -11,6 +11,7 @@
 #include "platform/rx/MessageBroker.h"
 #include "platform/ui/EventSystem.h"
 #include "presentation/SFXManager.h"
+#include "presentation/TutorialMngr.h"
 #include "quiz/RXMsg.h"
 #include "room/EmailCheck.h"
 
@@ -50,6 +51,7 @@ void RegistrationMngr::TakeSceneData(const RegistrationMngr& copy) {
     take(ageInput, copy.ageInput);
     take(invalidTxt, copy.invalidTxt);
     take(submitBtn, copy.submitBtn);
+    take(tutorialMngrRef, copy.tutorialMngrRef);
 }
 
 void RegistrationMngr::Start() {

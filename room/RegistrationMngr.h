@@ -9,6 +9,8 @@
 #include "platform/ui/Text.h"
 #include "quiz/User.h"
 
+class TutorialMngr;
+
 class RegistrationMngr : public engine::Component {
 public:
     // A second copy hands its scene data to the kept instance, then removes its whole object.
@@ -20,6 +22,7 @@ public:
     engine::Ref<ui::InputField> nameInput, emailInput, ageInput;
     engine::Ref<ui::Text> invalidTxt;
     engine::Ref<ui::Button> submitBtn;
+    engine::Ref<TutorialMngr> tutorialMngrRef;  // read by the tutorial video's end watcher
 
     bool regBtnPressed = false;  // set at submit, cleared when the form is shown again
     std::shared_ptr<User> user;

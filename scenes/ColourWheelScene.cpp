@@ -43,9 +43,9 @@ Managers AddManagers() {
     object->AddComponent<wheel::ColorManager>()->colors = kPalette;
     object->AddComponent<media::AudioSource>();
     auto* sound = object->AddComponent<wheel::SoundManager>();
-    sound->soundTouch = std::make_shared<media::AudioClip>(media::AudioClip{"touch", 0.2f});
-    sound->soundSuccess = std::make_shared<media::AudioClip>(media::AudioClip{"success", 1.0f});
-    sound->soundFail = std::make_shared<media::AudioClip>(media::AudioClip{"fail", 1.0f});
+    sound->soundTouch = media::AudioClip::LoadResource("Sounds/Wheel/touch.ogg");
+    sound->soundSuccess = media::AudioClip::LoadResource("Sounds/Wheel/success.ogg");
+    sound->soundFail = media::AudioClip::LoadResource("Sounds/Wheel/fail.ogg");
     auto* rotator = object->AddComponent<wheel::WheelRotator>();
     rotator->turnDegreesPerSecond = 90;
     return {object->AddComponent<wheel::GameManager>(), object->AddComponent<wheel::WheelLogic>(), rotator};

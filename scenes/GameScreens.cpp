@@ -50,7 +50,7 @@ void BuildQuestionScreen(GameScreens& s, engine::GameObject* parent) {
     AddImage(*s.questionPicture, kWhite)->preserveAspect = true;
     s.questionPicture->AddComponent<ui::Button>();
     s.videoView = Hidden(Box("QuestionVideo", s.questionScreen, 340, 80, 400, 300));
-    AddImage(*s.videoView, kInk);
+    AddImage(*s.videoView, kWhite)->preserveAspect = true;
     s.questionLabel = AddLabel(*Box("QuestionText", s.questionScreen, 60, 400, 960, 220), "", 46, kWhite);
     s.questionLabel->resizeTextForBestFit = true;
     s.questionLabel->resizeTextMinSize = 24;
@@ -233,8 +233,12 @@ void GameScreens::WireScreen(GameUIMngr& screen) const {
     });
 }
 
-void GameScreens::WireVideo(CheckUpdateVideo& video, QuizMngr& round) const {
-    round._quizMediaPlayer = &video.gameObject();
+void GameScreens::WireVideo(QuizMngr& round) const {
+    // The video view carries the player: hidden with the view, the player pauses.
+    auto* player = videoView->AddComponent<media::VideoPlayer>();
+    player->targetImage = videoView->GetComponent<ui::Image>();
+    videoView->AddComponent<CheckUpdateVideo>()->thisMediaPlayer = player;
+    round._quizMediaPlayer = videoView;
 }
 
 }  // namespace scenes

@@ -8,7 +8,6 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
-class CheckUpdateVideo;
 class ClientManager;
 class GameMngr;
 class GameUIMngr;
@@ -45,7 +44,7 @@ struct GameScreens {
     void WireRound(QuizMngr& round, QuestionTimer& timer, QuizLoader& loader) const;
     void WireSession(GameMngr& game, ClientManager& client) const;
     void WireScreen(GameUIMngr& screen) const;
-    void WireVideo(CheckUpdateVideo& video, QuizMngr& round) const;
+    void WireVideo(QuizMngr& round) const;
 };
 
 GameScreens BuildGameScreens(engine::GameObject& canvas);

@@ -3,12 +3,10 @@
 #include "content/UpdateAPIManager.h"
 #include "content/UpdateDataParser.h"
 #include "platform/engine/GameObject.h"
-#include "platform/media/AudioSource.h"
 #include "platform/net/RoomView.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/GridLayoutGroup.h"
-#include "presentation/CheckUpdateVideo.h"
 #include "presentation/SFXManager.h"
 #include "quiz/GameMngr.h"
 #include "quiz/GameUIMngr.h"
@@ -40,6 +38,7 @@
 #include "scenes/ContentScreens.h"
 #include "presentation/ArabicTranslatorCtrl.h"
 #include "scenes/SceneKit.h"
+#include "scenes/SoundAndTutorial.h"
 #include "services/InternalAdsCtrl.h"
 #include "services/PostOfflineDataCtrl.h"
 #include "services/SendEmailWithAttach.h"
@@ -73,10 +72,7 @@ void BuildMainGame(engine::Scene&) {
     auto* loader = managers->AddComponent<QuizLoader>();
     loader->categoryTextureRef = Artwork::BuiltInCategories();
 
-    auto* sound = engine::GameObject::Create("Sound", managers);
-    auto* sfx = sound->AddComponent<SFXManager>();
-    sfx->bgAudioSource = engine::GameObject::Create("Music", sound)->AddComponent<media::AudioSource>();
-    sfx->sfxAudioSource = engine::GameObject::Create("Effects", sound)->AddComponent<media::AudioSource>();
+    SFXManager& sound = BuildSound(*managers);
 
     auto* gameObject = engine::GameObject::Create("GameMngr", managers);
     auto* game = gameObject->AddComponent<GameMngr>();
@@ -105,7 +101,7 @@ void BuildMainGame(engine::Scene&) {
     screens.WireSession(*game, *client);
     screens.WireScreen(*managers->AddComponent<GameUIMngr>());
     content->extraDownloadingScreen = screens.downloadingScreen;
-    screens.WireVideo(*managers->AddComponent<CheckUpdateVideo>(), *round);
+    screens.WireVideo(*round);
 
     auto* lobby = managers->AddComponent<LobbyManager>();
     lobby->gameNameForRoom = io::BuildSettings::Get("gameName", "Quillora");
@@ -128,6 +124,8 @@ void BuildMainGame(engine::Scene&) {
     BuildContentScreens(*canvasObject, *content, *managers->AddComponent<UITextHolder>(), entry, screens);
     // The room's text chat, over everything else.
     BuildChatPanel(*canvasObject, *managers);
+    BuildMusicButtons(sound, *canvasObject, *entry.registrationCanvas);
+    BuildTutorialPanel(*canvasObject, *entry.registrationCanvas, *registration, *content);
     managers->AddComponent<ArabicTranslatorCtrl>()->UIRoots = {canvasObject};
     for (auto* button : screens.answerButtons) button->FindChild("AnswerText")->tag = "flipAlingnmentToArabic";
 }

@@ -4,6 +4,7 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Image.h"
+#include "presentation/VoicesCtrl.h"
 #include "quiz/GameMngr.h"
 #include "quiz/GameUIMngr.h"
 #include "quiz/Globals.h"
@@ -128,6 +129,9 @@ INSTANTIATE_TEST_SUITE_P(Session, OverallTimeUp,
 
 TEST_F(SessionFlow, AftermathWaitsHalfASecondPlusTheVoiceClip) {
     ASSERT_NO_FATAL_FAILURE(StartSession());
+    // The lengths come from the cases, not from the scene's voice-over.
+    engine::Destroy(VoicesCtrl::Instance.get());
+    if (VoicesHolder::Instance) engine::Destroy(&VoicesHolder::Instance->gameObject());
     ASSERT_NO_FATAL_FAILURE(StartWith({0, 1, 2}));
     struct Case {
         float voice;

@@ -45,7 +45,7 @@ protected:
     static wheel::WheelRotator& Rotator() { return *engine::FindObjectOfType<wheel::WheelRotator>(); }
     static wheel::ColorManager& Palette() { return *engine::FindObjectOfType<wheel::ColorManager>(true); }
     static engine::GameObject& Object(const std::string& path) { return *engine::GameObject::Find(path); }
-    static const std::vector<std::string>& Sounds() {
+    static std::vector<std::string> Sounds() {
         return Object("Managers").GetComponent<media::AudioSource>()->History();
     }
 

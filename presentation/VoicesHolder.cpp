@@ -1,0 +1,7 @@
+#include "presentation/VoicesHolder.h"
+
+#include "platform/engine/SingleInstance.h"
+
+engine::Ref<VoicesHolder> VoicesHolder::Instance;
+
+void VoicesHolder::Awake() { engine::ClaimSingleInstance(Instance, *this, engine::SecondCopy::ReplacesInstance); }

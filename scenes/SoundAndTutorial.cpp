@@ -1,0 +1,130 @@
+#include "scenes/SoundAndTutorial.h"
+
+#include "content/UpdateAPIManager.h"
+#include "platform/media/AudioClip.h"
+#include "platform/media/AudioSource.h"
+#include "platform/media/VideoPlayer.h"
+#include "presentation/CheckUpdateVideo.h"
+#include "presentation/SFXManager.h"
+#include "presentation/TutorialMngr.h"
+#include "presentation/VoicesCtrl.h"
+#include "room/RegistrationMngr.h"
+#include "scenes/Artwork.h"
+#include "scenes/Palette.h"
+#include "scenes/SceneKit.h"
+
+namespace scenes {
+namespace {
+
+using namespace palette;
+
+std::shared_ptr<media::AudioClip> Sound(const char* name) {
+    return media::AudioClip::LoadResource(std::string("Sounds/") + name + ".ogg");
+}
+
+media::AudioSource* Source(const char* name, engine::GameObject& parent) {
+    return engine::GameObject::Create(name, &parent)->AddComponent<media::AudioSource>();
+}
+
+template <class Fn>
+void OnClick(engine::GameObject& object, Fn fn) {
+    if (auto* button = object.GetComponent<ui::Button>()) button->onClick.Add(std::move(fn));
+}
+
+// A square button showing the music face; a press toggles the music source.
+ui::Image* MusicButton(engine::GameObject& parent, float x, float y, SFXManager& sound) {
+    auto* object = Box("MusicButton", &parent, x, y, 80, 80);
+    auto* face = AddImage(*object, kGold, sound.musicOnSprite);
+    object->AddComponent<ui::Button>();
+    engine::Ref<SFXManager> target(&sound);
+    OnClick(*object, [target] {
+        if (target) target->BgMusicAudioSourceActivationBtn();
+    });
+    return face;
+}
+
+}  // namespace
+
+SFXManager& BuildSound(engine::GameObject& managers) {
+    auto* object = engine::GameObject::Create("Sound", &managers);
+    auto* sound = object->AddComponent<SFXManager>();
+    sound->quizbgSFX = Sound("QuizBG");
+    sound->bonusbgSFX = Sound("BonusGameBG");
+    sound->registerBtnSFX = Sound("RegistrationBtn");
+    sound->scanSFX = Sound("ImageScan");
+    sound->correctAnsSFX = Sound("CorrectAns");
+    sound->wrongAnsSFX = Sound("WrongAns");
+    sound->multiplierSFX = Sound("Multiplier");
+    sound->defaultBtnSFX = Sound("DefaultBtn");
+    sound->bgAudioSource = Source("Music", *object);
+    sound->btnsAudioSource = Source("Effects", *object);
+    sound->voicesAudioSource = Source("Voices", *object);
+    sound->musicOnSprite = Artwork::Tick();
+    sound->musicOffSprite = Artwork::Cross();
+    object->AddComponent<VoicesCtrl>()->audioSource = sound->voicesAudioSource;
+    return *sound;
+}
+
+void BuildMusicButtons(SFXManager& sound, engine::GameObject& canvas, engine::GameObject& registrationCanvas) {
+    auto* inGame = Hidden(Box("InGameMusic", &canvas, 660, 35, 80, 80));
+    sound.bgMusicChangeBtn_Ingame = MusicButton(*inGame, 0, 0, sound);
+    sound.bgMusicChangeBtn_Registratn = MusicButton(registrationCanvas, 980, 20, sound);
+}
+
+void BuildTutorialPanel(engine::GameObject& canvas, engine::GameObject& registrationCanvas, RegistrationMngr& registration,
+                        UpdateAPIManager& content) {
+    auto* holder = Hidden(Fill("TutorialPanel", &canvas));
+    AddImage(*holder, kShade);
+    // The manager stays active while its panel is hidden, so a show can start from a closed panel.
+    auto* manager = engine::GameObject::Create("Tutorial", &canvas)->AddComponent<TutorialMngr>();
+    manager->tutorialVideoHolder = holder;
+
+    auto* gameView = Hidden(Box("GameTutorial", holder, 0, 560, 1080, 608));
+    auto* player = gameView->AddComponent<media::VideoPlayer>();
+    player->targetImage = AddImage(*gameView, kWhite);
+    player->targetImage->preserveAspect = true;
+    auto* watcher = gameView->AddComponent<CheckUpdateVideo>();
+    watcher->thisMediaPlayer = player;
+    watcher->isTutorialVideo = true;
+    manager->tutorialMediaPlayer = player;
+    manager->gameTutorialVideo = gameView;
+    engine::Ref<UpdateAPIManager> paths(&content);
+    manager->tutorialVideoFile = [paths] {
+        return paths ? paths->campaignsCommonMediaFolderPath + "/ClientTutorialVideoPath.mp4" : std::string();
+    };
+
+    auto* roundView = Hidden(Box("RoundTutorial", holder, 90, 460, 900, 900));
+    AddImage(*roundView, kWhite, Artwork::RoundedPanel());
+    Label("Text", roundView, "Answer before the time bar runs out; a streak of right answers scores more.", 44, kInk);
+    manager->roundTutorialVideo = roundView;
+
+    auto* controls = Hidden(Box("TutorialControls", holder, 0, 1400, 1080, 140));
+    manager->mediaGUIObj = controls;
+    engine::Ref<TutorialMngr> target(manager);
+    auto* close = Box("Close", controls, 640, 0, 300, 120);
+    AddButton(*close, kRed, "Close", 44, kWhite);
+    OnClick(*close, [target] {
+        if (target) target->CloseAllTutorials();
+    });
+    auto* unmute = Box("SoundOn", controls, 140, 0, 300, 120);
+    AddButton(*unmute, kSky, "Sound on", 44, kWhite);
+    OnClick(*unmute, [target] {
+        if (target) target->TutorialSoundBtnClick(true);
+    });
+    auto* mute = Hidden(Box("SoundOff", controls, 140, 0, 300, 120));
+    AddButton(*mute, kSky, "Sound off", 44, kWhite);
+    OnClick(*mute, [target] {
+        if (target) target->TutorialSoundBtnClick(false);
+    });
+    manager->volumeMuteBtn = unmute;
+    manager->volumeUnmuteBtn = mute;
+
+    auto* open = Box("TutorialButton", &registrationCanvas, 40, 20, 240, 80);
+    AddButton(*open, kSky, "Tutorial", 36, kWhite);
+    OnClick(*open, [target] {
+        if (target) target->StartCoroutine(target->ShowVideoTutorial());
+    });
+    registration.tutorialMngrRef = manager;
+}
+
+}  // namespace scenes

@@ -1,0 +1,22 @@
+#pragma once
+// The main scene's sound (music, effects, voice-over and their sources), its two music buttons, and the
+// tutorial panel with its video.
+#include "platform/engine/GameObject.h"
+
+class RegistrationMngr;
+class SFXManager;
+class UpdateAPIManager;
+
+namespace scenes {
+
+// The "Sound" object under `managers`: the sound manager with its clips and the music, effect and voice
+// sources, and the voice-over on the voice source.
+SFXManager& BuildSound(engine::GameObject& managers);
+// The in-game music button (shown once in a room) on `canvas` and the registration view's one.
+void BuildMusicButtons(SFXManager& sound, engine::GameObject& canvas, engine::GameObject& registrationCanvas);
+// The tutorial panel over `canvas`, its "Tutorial" button on the registration canvas, and its manager
+// handed to the registration manager.
+void BuildTutorialPanel(engine::GameObject& canvas, engine::GameObject& registrationCanvas, RegistrationMngr& registration,
+                        UpdateAPIManager& content);
+
+}  // namespace scenes
