@@ -35,11 +35,17 @@ float SegmentDistance(float px, float py, float ax, float ay, float bx, float by
 }  // namespace
 
 std::shared_ptr<media::Sprite> Artwork::RoundedPanel() {
-    static auto sprite = Shape("panel", [](float u, float v) {
-        const float r = 0.3f;
-        const float qx = std::max(std::fabs(u) - (1 - r), 0.0f), qy = std::max(std::fabs(v) - (1 - r), 0.0f);
-        return Edge(std::hypot(qx, qy) - r);
-    });
+    static auto sprite = [] {
+        auto panel = Shape("panel", [](float u, float v) {
+            const float r = 0.3f;
+            const float qx = std::max(std::fabs(u) - (1 - r), 0.0f), qy = std::max(std::fabs(v) - (1 - r), 0.0f);
+            return Edge(std::hypot(qx, qy) - r);
+        });
+        // Nine-sliced: the rounded corners keep their shape, 3 interface units per texel.
+        panel->pixelsPerUnit = 100.0f / 3;
+        panel->SetBorder({12, 12, 12, 12});
+        return panel;
+    }();
     return sprite;
 }
 

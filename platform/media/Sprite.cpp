@@ -38,4 +38,16 @@ std::shared_ptr<Sprite> Sprite::Create(std::shared_ptr<Texture> texture, engine:
     return sprite;
 }
 
+bool Sprite::SetBorder(SpriteBorder edges) {
+    const bool fits = edges.left >= 0 && edges.right >= 0 && edges.bottom >= 0 && edges.top >= 0 &&
+                      edges.left + edges.right <= rect.width && edges.bottom + edges.top <= rect.height;
+    if (!fits) {
+        engine::Log::Error("Sprite::SetBorder: edges (", edges.left, ", ", edges.bottom, ", ", edges.right, ", ",
+                           edges.top, ") do not fit a rectangle of ", rect.width, "x", rect.height);
+        return false;
+    }
+    border = edges;
+    return true;
+}
+
 }  // namespace media

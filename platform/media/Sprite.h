@@ -1,5 +1,7 @@
 #pragma once
 // A picture cut from a rectangle of a texture, with the pivot it is placed by and its scale in world units.
+// A sprite with borders is drawn nine-sliced: its corners keep their size, its edges stretch along one
+// axis and its middle along both.
 #include <memory>
 #include <string>
 
@@ -7,6 +9,12 @@
 #include "platform/media/Texture.h"
 
 namespace media {
+
+// Widths of the fixed edges, in texels.
+struct SpriteBorder {
+    float left = 0, bottom = 0, right = 0, top = 0;
+    bool Any() const { return left > 0 || bottom > 0 || right > 0 || top > 0; }
+};
 
 class Sprite {
 public:
@@ -22,6 +30,13 @@ public:
     // Fraction of the rectangle on each axis; the centre by default.
     engine::Vec2 pivot{0.5f, 0.5f};
     float pixelsPerUnit = 100.0f;
+    // Set with SetBorder; none by default.
+    SpriteBorder border;
+
+    // Refuses (false and a log line) a negative edge or edges wider or higher than the rectangle.
+    bool SetBorder(SpriteBorder edges);
+    // Interface units per texel: 100 per pixelsPerUnit, as the fixed edges are drawn.
+    float UnitsPerTexel() const { return 100.0f / pixelsPerUnit; }
 };
 
 }  // namespace media

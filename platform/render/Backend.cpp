@@ -9,7 +9,7 @@
 namespace render {
 
 std::shared_ptr<media::Texture> Backend::Capture() {
-    const engine::Vec2 size = renderer().OutputSize();
+    const engine::Vec2 size = renderer().PixelSize();
     auto picture = std::make_shared<media::Texture>(static_cast<int>(size.x), static_cast<int>(size.y), "Screenshot");
     if (picture->width == 0 || picture->height == 0 ||
         SDL_RenderReadPixels(renderer().target(), nullptr, SDL_PIXELFORMAT_RGBA32, picture->pixels.data(),

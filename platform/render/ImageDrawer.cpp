@@ -57,7 +57,9 @@ void ImageDrawer::DrawLinear(const ui::Image& image, const UploadedTexture& pict
                              media::Color32 tint, const DrawSpace& space) {
     const engine::Rect filled = image.FilledRect(drawRect);
     if (filled.width <= 0 || filled.height <= 0) return;
-    if (image.sprite) {
+    if (image.sprite && image.sprite->border.Any()) {
+        DrawSliced(*image.sprite, picture, filled, tint, space);
+    } else if (image.sprite) {
         const SDL_Rect texels = TexelsUnder(filled, drawRect, image.sprite->rect);
         const SDL_FRect pixels = space.ScreenRect(filled);
         // SDL draws whole pixels, dropping the fractions of a size.
@@ -74,6 +76,31 @@ void ImageDrawer::DrawLinear(const ui::Image& image, const UploadedTexture& pict
     } else {
         space.Fill(filled, tint);
     }
+}
+
+void ImageDrawer::DrawSliced(const media::Sprite& sprite, const UploadedTexture& picture, const engine::Rect& rect,
+                             media::Color32 tint, const DrawSpace& space) {
+    const media::SpriteBorder& b = sprite.border;
+    const float unit = sprite.UnitsPerTexel();
+    // Edges shrink together, keeping the corners' shape, when the rectangle is smaller than they are.
+    const float shrink = std::min({1.0f, rect.width / std::max((b.left + b.right) * unit, 1e-6f),
+                                   rect.height / std::max((b.bottom + b.top) * unit, 1e-6f)});
+    const float shrinkX = shrink, shrinkY = shrink;
+    const float xs[4] = {rect.x, rect.x + b.left * unit * shrinkX, rect.xMax() - b.right * unit * shrinkX, rect.xMax()};
+    const float ys[4] = {rect.y, rect.y + b.bottom * unit * shrinkY, rect.yMax() - b.top * unit * shrinkY, rect.yMax()};
+    const engine::Rect& s = sprite.rect;
+    const float us[4] = {s.x, s.x + b.left, s.xMax() - b.right, s.xMax()};
+    // Texture rows go down: the canvas's lowest band is the sprite's last rows.
+    const float vs[4] = {s.yMax(), s.yMax() - b.bottom, s.y + b.top, s.y};
+    for (int row = 0; row < 3; ++row)
+        for (int column = 0; column < 3; ++column) {
+            const engine::Rect part{xs[column], ys[row], xs[column + 1] - xs[column], ys[row + 1] - ys[row]};
+            const int u0 = static_cast<int>(std::lround(us[column])), u1 = static_cast<int>(std::lround(us[column + 1]));
+            const int v0 = static_cast<int>(std::lround(vs[row + 1])), v1 = static_cast<int>(std::lround(vs[row]));
+            if (part.width <= 0 || part.height <= 0 || u1 <= u0 || v1 <= v0) continue;
+            const SDL_Rect texels{u0, v0, u1 - u0, v1 - v0};
+            space.Copy(picture.texture, &texels, part, tint, picture.opaque);
+        }
 }
 
 void ImageDrawer::DrawRadial(const ui::Image& image, SDL_Texture* texture, const engine::Rect& drawRect,

@@ -1,6 +1,7 @@
 #pragma once
 // Draws images: the sprite (or a plain rectangle of the colour) in the image's draw rectangle, tinted,
-// with horizontal, vertical and radial fills showing the matching share of the sprite.
+// with horizontal, vertical and radial fills showing the matching share of the sprite. A sprite with
+// borders is drawn nine-sliced over the filled part, so its corners keep their shape.
 #include <SDL.h>
 
 #include "platform/engine/Vector.h"
@@ -23,6 +24,8 @@ public:
 
 private:
     void DrawLinear(const ui::Image& image, const UploadedTexture& picture, const engine::Rect& drawRect,
+                    media::Color32 tint, const DrawSpace& space);
+    void DrawSliced(const media::Sprite& sprite, const UploadedTexture& picture, const engine::Rect& rect,
                     media::Color32 tint, const DrawSpace& space);
     void DrawRadial(const ui::Image& image, SDL_Texture* texture, const engine::Rect& drawRect, media::Color32 tint,
                     const DrawSpace& space);

@@ -13,6 +13,13 @@ Renderer::Renderer(SDL_Renderer* target, SDL_Surface* pixels)
     : target_(target), pixels_(pixels), images_(target), texts_(target) {}
 
 engine::Vec2 Renderer::OutputSize() const {
+    float scaleX = 1, scaleY = 1;
+    SDL_RenderGetScale(target_.get(), &scaleX, &scaleY);
+    const engine::Vec2 pixels = PixelSize();
+    return {pixels.x / scaleX, pixels.y / scaleY};
+}
+
+engine::Vec2 Renderer::PixelSize() const {
     int width = 0, height = 0;
     SDL_GetRendererOutputSize(target_.get(), &width, &height);
     return {static_cast<float>(width), static_cast<float>(height)};

@@ -25,8 +25,10 @@ public:
     Renderer& operator=(const Renderer&) = delete;
 
     SDL_Renderer* target() const { return target_.get(); }
-    // The target's size in pixels.
+    // The target's size in drawing units: its pixels divided by the render scale.
     engine::Vec2 OutputSize() const;
+    // The target's size in pixels.
+    engine::Vec2 PixelSize() const;
     // Clears the target to black and draws the canvases; presenting is the caller's.
     void DrawFrame();
 

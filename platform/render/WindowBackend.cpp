@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "platform/device/Screen.h"
 #include "platform/engine/Log.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
@@ -43,6 +44,8 @@ std::unique_ptr<WindowBackend> WindowBackend::Open(engine::MainLoop& loop, const
 WindowBackend::WindowBackend(engine::MainLoop& loop, SDL_Window* window, SDL_Renderer* target)
     : loop_(loop), window_(window), renderer_(std::make_unique<Renderer>(target)) {
     SDL_StartTextInput();
+    ReportSize();
+    device::Screen::SetRenderRatioHook([target](float ratio) { SDL_RenderSetScale(target, 1 / ratio, 1 / ratio); });
     inputListener_ = loop_.onInput.Add([this] { PumpEvents(); });
     drawListener_ = loop_.onDraw.Add([this] { Present(); });
 }
@@ -50,6 +53,7 @@ WindowBackend::WindowBackend(engine::MainLoop& loop, SDL_Window* window, SDL_Ren
 WindowBackend::~WindowBackend() {
     loop_.onInput.Remove(inputListener_);
     loop_.onDraw.Remove(drawListener_);
+    device::Screen::SetRenderRatioHook(nullptr);
     SDL_StopTextInput();
     renderer_.reset();
     SDL_DestroyWindow(window_);
@@ -66,20 +70,30 @@ void WindowBackend::Handle(const SDL_Event& event) {
         loop_.Quit();
         return;
     }
+    if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) ReportSize();
+    if (event.type == SDL_DISPLAYEVENT && event.display.event == SDL_DISPLAYEVENT_ORIENTATION)
+        ReportOrientation(event.display.data1);
     ui::EventSystem* events = ui::EventSystem::Instance.get();
     if (!events) return;
     switch (event.type) {
+        // A touch also arrives as a mouse event; it is taken once, as the finger.
+        case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
-            // A touch also arrives as a mouse event; it is taken once, as the finger.
-            if (event.button.button == SDL_BUTTON_LEFT && event.button.which != SDL_TOUCH_MOUSEID) {
-                int width = 0, height = 0;
-                SDL_GetWindowSize(window_, &width, &height);
-                if (width > 0 && height > 0)
-                    ClickAt(static_cast<float>(event.button.x) / width, static_cast<float>(event.button.y) / height);
-            }
+            if (event.button.button == SDL_BUTTON_LEFT && event.button.which != SDL_TOUCH_MOUSEID)
+                MouseAt(event.type == SDL_MOUSEBUTTONDOWN ? Pointer::Down : Pointer::Up, event.button.x, event.button.y);
+            break;
+        case SDL_MOUSEMOTION:
+            if ((event.motion.state & SDL_BUTTON_LMASK) && event.motion.which != SDL_TOUCH_MOUSEID)
+                MouseAt(Pointer::Drag, event.motion.x, event.motion.y);
+            break;
+        case SDL_FINGERDOWN:
+            PointerAt(Pointer::Down, event.tfinger.x, event.tfinger.y);
+            break;
+        case SDL_FINGERMOTION:
+            PointerAt(Pointer::Drag, event.tfinger.x, event.tfinger.y);
             break;
         case SDL_FINGERUP:
-            ClickAt(event.tfinger.x, event.tfinger.y);
+            PointerAt(Pointer::Up, event.tfinger.x, event.tfinger.y);
             break;
         case SDL_KEYDOWN:
             // Held keys repeat only for erasing.
@@ -94,13 +108,51 @@ void WindowBackend::Handle(const SDL_Event& event) {
     }
 }
 
-void WindowBackend::ClickAt(float shareX, float shareY) {
+void WindowBackend::MouseAt(Pointer phase, int x, int y) {
+    int width = 0, height = 0;
+    SDL_GetWindowSize(window_, &width, &height);
+    if (width > 0 && height > 0) PointerAt(phase, static_cast<float>(x) / width, static_cast<float>(y) / height);
+}
+
+void WindowBackend::PointerAt(Pointer phase, float shareX, float shareY) {
     const auto canvases = ui::Canvas::RootCanvasesInDrawOrder();
-    if (canvases.empty() || !ui::EventSystem::Instance) return;
-    // Clicks take the scale of the canvas on top; canvases showing at one scale agree on the point.
+    ui::EventSystem* events = ui::EventSystem::Instance.get();
+    if (canvases.empty() || !events) return;
+    // Points take the scale of the canvas on top; canvases showing at one scale agree on the point.
     const engine::Vec2 screen = renderer_->OutputSize();
     const engine::Vec2 pixel{shareX * screen.x, shareY * screen.y};
-    ui::EventSystem::Instance->PointerClick(canvases.back()->ScreenToCanvas(pixel, screen));
+    const ui::PointerEventData point{canvases.back()->ScreenToCanvas(pixel, screen),
+                                     {shareX * device::Screen::width(), (1 - shareY) * device::Screen::height()}};
+    switch (phase) {
+        case Pointer::Down: events->PointerDown(point); break;
+        case Pointer::Drag: events->PointerDrag(point); break;
+        case Pointer::Up:
+            events->PointerUp(point);
+            events->PointerClick(point.position, point.screenPosition);
+            break;
+    }
+}
+
+void WindowBackend::ReportSize() {
+    int width = 0, height = 0;
+    SDL_GetWindowSizeInPixels(window_, &width, &height);
+    device::Screen::SetSize(width, height);
+}
+
+void WindowBackend::ReportOrientation(int sdlOrientation) {
+    switch (sdlOrientation) {
+        case SDL_ORIENTATION_PORTRAIT: device::Screen::ReportOrientation(device::ScreenOrientation::Portrait); break;
+        case SDL_ORIENTATION_PORTRAIT_FLIPPED:
+            device::Screen::ReportOrientation(device::ScreenOrientation::PortraitUpsideDown);
+            break;
+        case SDL_ORIENTATION_LANDSCAPE:
+            device::Screen::ReportOrientation(device::ScreenOrientation::LandscapeLeft);
+            break;
+        case SDL_ORIENTATION_LANDSCAPE_FLIPPED:
+            device::Screen::ReportOrientation(device::ScreenOrientation::LandscapeRight);
+            break;
+        default: device::Screen::ReportOrientation(device::ScreenOrientation::Unknown); break;
+    }
 }
 
 void WindowBackend::Present() {

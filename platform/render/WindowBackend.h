@@ -1,8 +1,10 @@
 #pragma once
 // A resizable SDL window that shows every frame of a main loop (the canvases scale with it) and
-// takes the player's input on the loop's input step: a left-button release or a finger lifted is a
-// pointer click, Escape, Return, Backspace and Tab go to the event system as keys, typed text as text,
-// and closing the window quits the loop.
+// takes the player's input on the loop's input step: a left-button press or a finger down is a pointer
+// down, moving it while held a drag, and its release a pointer up followed by a click; Escape, Return,
+// Backspace and Tab go to the event system as keys, typed text as text, and closing the window quits
+// the loop. The window's size and the display's reported orientation go to device::Screen, and the
+// screen's render ratio sets how many pixels the frame is drawn with (the window scales it up).
 #include <SDL.h>
 
 #include <memory>
@@ -28,8 +30,13 @@ private:
     WindowBackend(engine::MainLoop& loop, SDL_Window* window, SDL_Renderer* target);
     void PumpEvents();
     void Handle(const SDL_Event& event);
-    // A click at a point of the window, given as a share of its width and height.
-    void ClickAt(float shareX, float shareY);
+    enum class Pointer { Down, Drag, Up };
+    // A pointer event at a point of the window, given as a share of its width and height.
+    void PointerAt(Pointer phase, float shareX, float shareY);
+    // A mouse event at a point of the window, in window coordinates.
+    void MouseAt(Pointer phase, int x, int y);
+    void ReportSize();
+    void ReportOrientation(int sdlOrientation);
     void Present();
 
     engine::MainLoop& loop_;

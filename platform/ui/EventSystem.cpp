@@ -35,6 +35,26 @@ Selectable* SelectableAtOrAbove(engine::GameObject& object) {
     return nullptr;
 }
 
+// The nearest object at or above `object` with an enabled component of handler kind H.
+template <class H>
+engine::GameObject* HandlerAtOrAbove(engine::GameObject* object) {
+    for (engine::GameObject* at = object; at; at = at->parent())
+        for (const auto& component : at->components())
+            if (component->isActiveAndEnabled() && dynamic_cast<H*>(component.get())) return at;
+    return nullptr;
+}
+
+// Calls `call` on every enabled handler of kind H on the object; one may destroy another meanwhile.
+template <class H, class Call>
+void ForEachHandler(engine::GameObject* object, Call call) {
+    if (!object) return;
+    std::vector<engine::Ref<engine::Component>> handlers;
+    for (const auto& component : object->components())
+        if (dynamic_cast<H*>(component.get())) handlers.emplace_back(component.get());
+    for (const auto& handler : handlers)
+        if (handler && handler->isActiveAndEnabled()) call(*dynamic_cast<H*>(handler.get()));
+}
+
 }  // namespace
 
 engine::Ref<EventSystem> EventSystem::Instance;
@@ -58,29 +78,50 @@ engine::GameObject* EventSystem::Raycast(engine::Vec2 canvasPoint) const {
     return nullptr;
 }
 
-engine::GameObject* EventSystem::PointerClick(engine::Vec2 canvasPoint) {
+engine::GameObject* EventSystem::PointerClick(engine::Vec2 canvasPoint, engine::Vec2 screenPoint) {
     engine::GameObject* hit = Raycast(canvasPoint);
     Selectable* target = hit ? SelectableAtOrAbove(*hit) : nullptr;
     if (!target || !target->IsInteractable()) {
         SetSelectedGameObject(nullptr);
         return nullptr;
     }
-    Press(*target);
+    Press(*target, {canvasPoint, screenPoint});
     return &target->gameObject();
+}
+
+void EventSystem::PointerDown(const PointerEventData& event) {
+    engine::GameObject* hit = Raycast(event.position);
+    pressed_ = HandlerAtOrAbove<PointerDownHandler>(hit);
+    dragged_ = HandlerAtOrAbove<DragHandler>(hit);
+    ForEachHandler<PointerDownHandler>(pressed_.get(), [&](PointerDownHandler& h) { h.OnPointerDown(event); });
+}
+
+void EventSystem::PointerDrag(const PointerEventData& event) {
+    ForEachHandler<DragHandler>(dragged_.get(), [&](DragHandler& h) { h.OnDrag(event); });
+}
+
+void EventSystem::PointerUp(const PointerEventData& event) {
+    const engine::Ref<engine::GameObject> released = pressed_;
+    pressed_ = nullptr;
+    dragged_ = nullptr;
+    ForEachHandler<PointerUpHandler>(released.get(), [&](PointerUpHandler& h) { h.OnPointerUp(event); });
 }
 
 bool EventSystem::Click(engine::GameObject& object) {
     if (!object.activeInHierarchy() || !CanvasGroup::AllowsRaycasts(object)) return false;
     Selectable* target = SelectableAtOrAbove(object);
     if (!target || !target->IsInteractable()) return false;
-    Press(*target);
+    const engine::Vec2 centre = WorldRect(object).center();
+    Press(*target, {centre, {}});
     return true;
 }
 
-void EventSystem::Press(Selectable& target) {
+void EventSystem::Press(Selectable& target, const PointerEventData& event) {
     const engine::Ref<Selectable> pressed = &target;
-    SetSelectedGameObject(&target.gameObject());
+    const engine::Ref<engine::GameObject> object = &target.gameObject();
+    SetSelectedGameObject(object.get());
     if (pressed) pressed->OnPointerClick();
+    ForEachHandler<PointerClickHandler>(object.get(), [&](PointerClickHandler& h) { h.OnPointerClicked(event); });
 }
 
 InputField* EventSystem::FocusedField() const {

@@ -7,7 +7,8 @@
 // A target counts only if it is active, its Graphic is enabled with raycastTarget set, and every
 // canvas group above it blocks raycasts. The click then reaches the nearest Button, Toggle or
 // InputField at or above the target (a label clicks its button); a click that reaches no
-// interactable widget clears the selection.
+// interactable widget clears the selection. A press, its drags and its release go to the pointer
+// handlers (PointerHandlers.h) above the target pressed; the backend sends the click after the release.
 #include <string_view>
 
 #include "platform/engine/Component.h"
@@ -15,6 +16,7 @@
 #include "platform/engine/Input.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Vector.h"
+#include "platform/ui/PointerHandlers.h"
 
 namespace ui {
 
@@ -36,7 +38,12 @@ public:
     // The top-most raycast target at a canvas point, or nullptr.
     engine::GameObject* Raycast(engine::Vec2 canvasPoint) const;
     // Clicks at a canvas point; returns the widget's object that took the click, or nullptr.
-    engine::GameObject* PointerClick(engine::Vec2 canvasPoint);
+    engine::GameObject* PointerClick(engine::Vec2 canvasPoint, engine::Vec2 screenPoint = {});
+    // A press at a point: its down handler hears it, and its drag handler every drag until the release,
+    // which goes to the same down object's up handler wherever the pointer is by then.
+    void PointerDown(const PointerEventData& event);
+    void PointerDrag(const PointerEventData& event);
+    void PointerUp(const PointerEventData& event);
     // Clicks an object directly, as scripted input does. False, with no effect, when the object or an
     // ancestor is inactive, a canvas group above lets clicks through, or no interactable widget is
     // at or above it.
@@ -51,9 +58,11 @@ public:
 private:
     InputField* FocusedField() const;
     void FocusNextField();
-    void Press(Selectable& target);
+    void Press(Selectable& target, const PointerEventData& event);
 
     engine::Ref<engine::GameObject> selected_;
+    engine::Ref<engine::GameObject> pressed_;  // the object whose down handler took the press
+    engine::Ref<engine::GameObject> dragged_;  // the object whose drag handler follows it
 };
 
 }  // namespace ui
