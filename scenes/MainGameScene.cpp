@@ -122,10 +122,10 @@ void BuildMainGame(engine::Scene&) {
     BuildModeScreens(*entry.registrationCanvas, *registration, *consent, loader->categoryTextureRef->categorySpriteList);
     registration->serverWaitingCanvas = entry.connectingCanvas;
     BuildContentScreens(*canvasObject, *content, *managers->AddComponent<UITextHolder>(), entry, screens);
-    // The room's text chat, over everything else.
-    BuildChatPanel(*canvasObject, *managers);
     BuildMusicButtons(sound, *canvasObject, *entry.registrationCanvas);
     BuildTutorialPanel(*canvasObject, *entry.registrationCanvas, *registration, *content);
+    // The room's text chat, over everything else.
+    BuildChatPanel(*canvasObject, *managers);
     managers->AddComponent<ArabicTranslatorCtrl>()->UIRoots = {canvasObject};
     for (auto* button : screens.answerButtons) button->FindChild("AnswerText")->tag = "flipAlingnmentToArabic";
 }
