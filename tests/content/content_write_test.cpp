@@ -86,6 +86,10 @@ TEST_F(ContentWrite, DocumentBecomesTheContentTree) {
     EXPECT_TRUE(log.Contains("DownloadImage error: HTTP/1.1 404"));
     EXPECT_TRUE(log.Contains("DownloadImage error: the picture could not be decoded\tfilename : 2"));
 
+    CampaignsUpdateData copy;
+    ASSERT_TRUE(io::FromJson(io::Files::ReadAll(Root() + "/api_json").value_or(""), copy));
+    EXPECT_EQ(copy.campaigns.size(), 2u);
+
     // Names file, interface texts and tips per language; the unsafe campaign wrote nothing.
     EXPECT_EQ(io::Files::ReadAll(Root() + "/CampaingsNamesAndIds.json").value_or(""), R"({"Glimwold":6,"../x":7})");
     EXPECT_EQ(*io::Files::ReadAll(Root() + "/UIText/Glimwold/ro/UIText.json"),
@@ -102,7 +106,6 @@ TEST_F(ContentWrite, DocumentBecomesTheContentTree) {
 TEST_F(ContentWrite, ScreensShowTheSelectedCampaignAndLanguage) {
     const auto document = Document();
     WriteAll(document);
-    io::Files::WriteAll(Root() + "/api_json", io::ToJson(*document, true));
     io::Prefs::SetString("SelectedCampaignPrefs", "Glimwold");
     io::Prefs::SetString("SelectedLanguagePrefs", "en");
     auto* logo = engine::GameObject::Create("Logo")->AddComponent<ui::Image>();
