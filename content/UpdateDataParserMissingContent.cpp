@@ -5,6 +5,7 @@
 #include "content/DownloadStatus.h"
 #include "content/UpdateAPIManager.h"
 #include "content/UpdateDataParser.h"
+#include "platform/engine/Log.h"
 #include "platform/io/Prefs.h"
 
 namespace {
@@ -39,6 +40,7 @@ std::string UpdateDataParser::CheckCampaignMissingData() const {
 void UpdateDataParser::CheckCampaignMissingData_And_ShowAlert() {
     auto* manager = UpdateAPIManager::Instance.get();
     needToCheckAPIData = IsCampaingInfoMissing();
+    if (needToCheckAPIData) engine::Log::Warning("Playable content missing: ", CheckCampaignMissingData());
     if (!manager) return;
     manager->ShowCampaignDownloadErrorMsg(needToCheckAPIData ? CheckCampaignMissingData() : "");
     manager->SetActiveApiAlertText(needToCheckAPIData);

@@ -84,6 +84,7 @@ public:
 
 private:
     void TabNavBtn();
+    void CheckForAPISubMenu();
     void EnableSubmitButton();
     void SubmitPlayerData();
     void SaveNewUserData();
