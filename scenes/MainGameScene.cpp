@@ -36,6 +36,7 @@
 #include "content/UITextHolder.h"
 #include "scenes/ContentScreens.h"
 #include "presentation/ArabicTranslatorCtrl.h"
+#include "scenes/TextAndMotion.h"
 #include "scenes/SceneKit.h"
 #include "services/InternalAdsCtrl.h"
 #include "services/PostOfflineDataCtrl.h"
@@ -121,6 +122,7 @@ void BuildMainGame(engine::Scene&) {
     BuildModeScreens(*entry.registrationCanvas, *registration, *consent, loader->categoryTextureRef->categorySpriteList);
     registration->serverWaitingCanvas = entry.connectingCanvas;
     BuildContentScreens(*canvasObject, *content, *managers->AddComponent<UITextHolder>(), entry, screens);
+    AddTextAndMotion(screens, entry);
     managers->AddComponent<ArabicTranslatorCtrl>()->UIRoots = {canvasObject};
     for (auto* button : screens.answerButtons) button->FindChild("AnswerText")->tag = "flipAlingnmentToArabic";
 }
