@@ -60,6 +60,10 @@ void UpdateAPIManager::SetAllFilesPath() {
     if (GDRPScreenCtrl::Instance) GDRPScreenCtrl::Instance->init();
 }
 
+void UpdateAPIManager::EnsureFilesPath() {
+    if (campaingsFileFolderPath.empty()) SetAllFilesPath();
+}
+
 void UpdateAPIManager::ShowExtraDownloadingScreen() {
     if (extraDownloadingScreen) extraDownloadingScreen->SetActive(true);
 }

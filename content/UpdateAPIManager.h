@@ -91,6 +91,8 @@ public:
     // Content tree.
     std::string GetExternalStoragePath();
     void SetAllFilesPath();
+    // Computes the paths when nothing has yet (a writer called before the manager started).
+    void EnsureFilesPath();
     void ShowExtraDownloadingScreen();
     void CloseExtraDownloadingScreen();
 

@@ -94,6 +94,7 @@ engine::Routine UpdateAPIManager::DownloadVideo(std::string downloadlink, std::s
 }
 
 engine::Routine UpdateAPIManager::DownloadCharacterImages(std::shared_ptr<CampaignsUpdateData> document) {
+    EnsureFilesPath();
     if (document)
         for (const auto& campaign : document->campaigns) {
             if (!content::IsUsableName(campaign.name, "campaign")) continue;
@@ -111,6 +112,7 @@ engine::Routine UpdateAPIManager::DownloadCharacterImages(std::shared_ptr<Campai
 }
 
 engine::Routine UpdateAPIManager::DownloadUIImagesVideos(std::shared_ptr<CampaignsUpdateData> document) {
+    EnsureFilesPath();
     if (!document) co_return;
     for (const auto& campaign : document->campaigns) {
         if (!content::IsUsableName(campaign.name, "campaign")) continue;
@@ -133,6 +135,7 @@ engine::Routine UpdateAPIManager::DownloadUIImagesVideos(std::shared_ptr<Campaig
 }
 
 engine::Routine UpdateAPIManager::DownloadVideoTips(std::shared_ptr<CampaignsUpdateData> document) {
+    EnsureFilesPath();
     if (!document) co_return;
     for (const auto& campaign : document->campaigns) {
         if (!content::IsUsableName(campaign.name, "campaign")) continue;

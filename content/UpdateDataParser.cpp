@@ -87,6 +87,7 @@ void UpdateDataParser::UpdateCampaignNames() {
 int UpdateDataParser::CreateCampaignNamesFile() {
     auto* manager = UpdateAPIManager::Instance.get();
     if (!manager || !campaignsUpdateData || campaignsUpdateData->campaigns.empty()) return -1;
+    manager->EnsureFilesPath();
     nlohmann::ordered_json namesToIds = nlohmann::ordered_json::object();
     for (const auto& c : campaignsUpdateData->campaigns)
         if (c.name) namesToIds[*c.name] = c.id;

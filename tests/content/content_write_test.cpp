@@ -1,0 +1,130 @@
+// One whole write of a campaigns document into the content tree against a local media server, and
+// what the interface then shows of it.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "platform/io/Files.h"
+#include "platform/io/Json.h"
+#include "platform/io/Prefs.h"
+#include "platform/ui/Image.h"
+#include "tests/content/ContentFixture.h"
+
+namespace {
+
+using namespace contenttest;
+
+class ContentWrite : public ContentFixture {
+protected:
+    // Two languages; "Beta" (code 1) has question 1 only in English; question 0's Romanian picture
+    // is missing on the server and question 2's picture does not decode; a second campaign's name
+    // is not a usable folder name.
+    std::shared_ptr<CampaignsUpdateData> Document() {
+        http.Serve("/alpha.png", {200, PngBytes(6, 4), "image/png"});
+        http.Serve("/beta.jpg", {200, JpegBytes(8, 8), "image/jpeg"});
+        http.Serve("/logo.jpg", {200, JpegBytes(12, 5), "image/jpeg"});
+        http.Serve("/broken.png", {200, "not a picture", "image/png"});
+        auto document = std::make_shared<CampaignsUpdateData>();
+        CampaignData campaign;
+        campaign.id = 6;
+        campaign.name = "Glimwold";
+        campaign.translations = {Language("en"), Language("ro")};
+        campaign.translations[0].logo = http.Url("/logo.jpg");
+        campaign.characters = {Character("Alpha", "2", http.Url("/alpha.png"), {"en", "ro"}),
+                               Character("Beta", "1", http.Url("/beta.jpg"), {"en", "ro"})};
+        campaign.questions = {QuestionIn(10, "Alpha", {"en", "ro"}, {http.Url("/alpha.png"), http.Url("/missing.png")}),
+                              QuestionIn(11, "Beta", {"en"}, {http.Url("/beta.jpg")}),
+                              QuestionIn(12, "Alpha", {"en", "ro"}, {http.Url("/broken.png")}),
+                              QuestionIn(13, "Beta", {"en", "ro"})};
+        UIUpdateData greeting;
+        greeting.identifier = "greetTxt";
+        greeting.translations = {{"en", "Hello <b>all</b>"}, {"ro", "Salut"}};
+        campaign.userInterfaceTexts = {greeting};
+        TextTipsUpdateData tip;
+        tip.translations = {{"en", "Tip en"}, {"ro", "Tip ro"}};
+        campaign.textTips = {tip};
+        document->campaigns.push_back(campaign);
+        CampaignData unsafe = campaign;
+        unsafe.id = 7;
+        unsafe.name = "../x";
+        document->campaigns.push_back(unsafe);
+        return document;
+    }
+
+    std::vector<int> QuestionIds(const std::string& language) {
+        Quiz quiz;
+        const auto text = io::Files::ReadAll(Root() + "/Questions/Glimwold/" + language + "/Question.json");
+        EXPECT_TRUE(text && io::FromJson(*text, quiz)) << language;
+        std::vector<int> ids;
+        for (const auto& q : quiz.questionList) ids.push_back(q.id);
+        return ids;
+    }
+};
+
+TEST_F(ContentWrite, DocumentBecomesTheContentTree) {
+    io::Prefs::SetString("SelectedLanguagePrefs", "en");
+    WriteAll(Document());
+
+    // Questions ordered by category code (Beta 1 before Alpha 2), the English-only one absent in Romanian.
+    EXPECT_EQ(QuestionIds("en"), (std::vector<int>{11, 13, 10, 12}));
+    EXPECT_EQ(QuestionIds("ro"), (std::vector<int>{13, 10, 12}));
+    Quiz ro;
+    ASSERT_TRUE(io::FromJson(*io::Files::ReadAll(Root() + "/Questions/Glimwold/ro/Question.json"), ro));
+    EXPECT_EQ(ro.questionList[1].categoryName, "Alpha-ro");
+    EXPECT_EQ(ro.questionList[1].catgryCode, "2");
+    EXPECT_EQ(ro.questionList[1].rightAnswer, 1);
+    EXPECT_EQ(ro.questionList[1].answers.size(), 2u);
+    EXPECT_EQ(ro.questionList[1].spritePath, Root() + "/QuestionsImgs/Glimwold/ro/0.png");
+
+    // Pictures: PNG data whatever was served; the 404 and the undecodable body store nothing.
+    for (const char* stored : {"QuestionsImgs/Glimwold/en/0.png", "QuestionsImgs/Glimwold/en/1.png",
+                               "CharactersImgs/Glimwold/1.png", "CharactersImgs/Glimwold/0.png",
+                               "CampaignsCommonMedia/Glimwold/en/Logo.png"})
+        EXPECT_TRUE(IsPng(Root() + "/" + stored)) << stored;
+    EXPECT_FALSE(io::Files::Exists(Root() + "/QuestionsImgs/Glimwold/ro/0.png"));
+    EXPECT_FALSE(io::Files::Exists(Root() + "/QuestionsImgs/Glimwold/en/2.png"));
+    EXPECT_TRUE(log.Contains("DownloadImage error: HTTP/1.1 404"));
+    EXPECT_TRUE(log.Contains("DownloadImage error: the picture could not be decoded\tfilename : 2"));
+
+    // Names file, interface texts and tips per language; the unsafe campaign wrote nothing.
+    EXPECT_EQ(io::Files::ReadAll(Root() + "/CampaingsNamesAndIds.json").value_or(""), R"({"Glimwold":6,"../x":7})");
+    EXPECT_EQ(*io::Files::ReadAll(Root() + "/UIText/Glimwold/ro/UIText.json"),
+              "{\n  \"textContent\": [\n    \"Salut\",\n    null\n  ]\n}");
+    EXPECT_TRUE(io::Files::ReadAll(Root() + "/TextTips/Glimwold/en/TextTips.json").value_or("").find("Tip en") != std::string::npos);
+    EXPECT_TRUE(log.Contains("Skipping the campaign \"../x\""));
+    EXPECT_FALSE(std::filesystem::exists(data / "x"));
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(data.Path())) {
+        EXPECT_NE(entry.path().extension(), ".tmp") << entry.path();
+        EXPECT_NE(entry.path().extension(), ".part") << entry.path();
+    }
+}
+
+TEST_F(ContentWrite, ScreensShowTheSelectedCampaignAndLanguage) {
+    const auto document = Document();
+    WriteAll(document);
+    io::Files::WriteAll(Root() + "/api_json", io::ToJson(*document, true));
+    io::Prefs::SetString("SelectedCampaignPrefs", "Glimwold");
+    io::Prefs::SetString("SelectedLanguagePrefs", "en");
+    auto* logo = engine::GameObject::Create("Logo")->AddComponent<ui::Image>();
+    manager->logos = {logo};
+
+    RunToEnd(table->LoadUITextFromJson());
+    manager->UpdateLogoImages();
+    EXPECT_EQ(LabelOf(0)->text, "Hello <b>all</b>");  // shown as it stands: labels read no markup
+    ASSERT_TRUE(logo->sprite);
+    EXPECT_EQ(logo->gameObject().rect.sizeDelta, (engine::Vec2{12, 5}));
+
+    EXPECT_FALSE(manager->LoadCharacterImages());
+    const auto& icons = loader->categoryTexture.catgryScanTextureList;
+    ASSERT_EQ(icons.size(), 2u);
+    EXPECT_EQ(icons[0].catgryName, "Alpha");
+    EXPECT_EQ(icons[0].catgryIconSprite->rect.width, 6);
+    EXPECT_EQ(icons[1].catgryName, "Beta");
+    EXPECT_EQ(icons[1].catgryIconSprite->rect.width, 8);
+
+    io::Prefs::SetString("SelectedLanguagePrefs", "ro");
+    RunToEnd(table->LoadUITextFromJson());
+    EXPECT_EQ(LabelOf(0)->text, "Salut");
+}
+
+}  // namespace
