@@ -63,6 +63,13 @@ void AddAnswers(const QuestionsUpdateData& source, size_t k, const std::string& 
 
 }  // namespace
 
+engine::Routine UpdateAPIManager::WriteCampaignsCopy(std::shared_ptr<CampaignsUpdateData> document) {
+    EnsureFilesPath();
+    if (!document) co_return;
+    engine::Wait written = content::WriteOffLoop(allApiFilePath, [document] { return io::ToJson(*document, true); });
+    co_await std::move(written);
+}
+
 engine::Routine UpdateAPIManager::SaveQuestionsToJsonFile(std::shared_ptr<CampaignsUpdateData> document,
                                                           bool hardUpdate) {
     EnsureFilesPath();
