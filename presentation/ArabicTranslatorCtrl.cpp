@@ -1,6 +1,7 @@
 #include "presentation/ArabicTranslatorCtrl.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 #include "content/ContentSelection.h"
 #include "content/UpdateAPIManager.h"
@@ -80,9 +81,9 @@ engine::Routine ArabicTranslatorCtrl::_AttachTranslatorsToUITexts(std::string cu
     if (areArabicTranslatorsAdded || curLanguage != arabic::kArabic || !arabic::IsArabicSelected()) co_return;
     areArabicTranslatorsAdded = true;
     CollectLabels();
-    for (const auto& label : std::vector(textsArr))
+    for (const auto& label : textsArr)
         if (label) AttachToLabel(*label);
-    for (const auto& label : std::vector(textsTMPArr))
+    for (const auto& label : textsTMPArr)
         if (label) AttachManualUpd(*label, false);
 }
 
@@ -91,14 +92,16 @@ void ArabicTranslatorCtrl::CollectLabels() {
         if (root)
             for (ui::Canvas* canvas : root->GetComponentsInChildren<ui::Canvas>(true)) canvasesArr.emplace_back(canvas);
     // Nested canvases list a label once per canvas above it: every label is kept once.
+    std::unordered_set<const ui::Text*> listed;
     for (const auto& canvas : canvasesArr) {
         if (!canvas || Holds(exceptionCanvasesTArr, static_cast<const engine::GameObject*>(&canvas->gameObject())))
             continue;
         for (ui::Text* label : canvas->gameObject().GetComponentsInChildren<ui::Text>(true)) {
+            if (!listed.insert(label).second) continue;
             if (auto* rich = dynamic_cast<ui::RichText*>(label))
-                AddUnlessPresent(textsTMPArr, rich);
+                textsTMPArr.emplace_back(rich);
             else if (!Holds(exceptionTextsArr, static_cast<const engine::GameObject*>(&label->gameObject())))
-                AddUnlessPresent(textsArr, label);
+                textsArr.emplace_back(label);
         }
     }
 }

@@ -1,7 +1,5 @@
 #include "presentation/UIAnimController.h"
 
-#include <cmath>
-
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Wait.h"
 #include "platform/ui/TweenFactories.h"
@@ -35,12 +33,10 @@ void UIAnimController::Animate() {
     case AnimationStyle::PunchAnim:
         running_ = ui::DoPunchScale(element, {0.5f, 0.5f, 0.5f}, 0.25f, 10, 1);
         break;
-    case AnimationStyle::JumpAnim: {
-        engine::Vec2 to = element.rect.anchoredPosition + engine::Vec2{0, jumpOffset};
-        if (snapping) to = {std::round(to.x), std::round(to.y)};
-        running_ = ui::DoJumpAnchorPos(element, to, jumpForce, numOfJumps, jumpDuration);
+    case AnimationStyle::JumpAnim:
+        running_ = ui::DoJumpAnchorPos(element, element.rect.anchoredPosition + engine::Vec2{0, jumpOffset}, jumpForce,
+                                       numOfJumps, jumpDuration, snapping);
         break;
-    }
     }
 }
 

@@ -37,6 +37,7 @@
 #include "content/UITextHolder.h"
 #include "scenes/ContentScreens.h"
 #include "presentation/ArabicTranslatorCtrl.h"
+#include "scenes/TextAndMotion.h"
 #include "scenes/SceneKit.h"
 #include "scenes/SoundAndTutorial.h"
 #include "services/InternalAdsCtrl.h"
@@ -122,6 +123,7 @@ void BuildMainGame(engine::Scene&) {
     BuildModeScreens(*entry.registrationCanvas, *registration, *consent, loader->categoryTextureRef->categorySpriteList);
     registration->serverWaitingCanvas = entry.connectingCanvas;
     BuildContentScreens(*canvasObject, *content, *managers->AddComponent<UITextHolder>(), entry, screens);
+    AddTextAndMotion(screens, entry);
     BuildMusicButtons(sound, *canvasObject, *entry.registrationCanvas);
     BuildTutorialPanel(*canvasObject, *entry.registrationCanvas, *registration, *content);
     // The room's text chat, over everything else.

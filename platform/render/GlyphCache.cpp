@@ -21,6 +21,8 @@ public:
     Face(const Face&) = delete;
     Face& operator=(const Face&) = delete;
 
+    int Ascent() const { return TTF_FontAscent(font_); }
+
     const Glyph& Get(SDL_Renderer* target, char32_t codePoint, media::Color32 color) {
         const uint64_t key = static_cast<uint64_t>(codePoint) << 24 | color.r << 16 | color.g << 8 | color.b;
         auto [it, added] = glyphs_.try_emplace(key);
@@ -63,6 +65,8 @@ GlyphCache::~GlyphCache() {
 }
 
 void GlyphCache::Clear() { faces_.clear(); }
+
+int GlyphCache::Ascent(Face& face) const { return face.Ascent(); }
 
 const std::string& GlyphCache::FontFile(const std::string& name, ui::FontStyle style) {
     auto [it, added] = files_.try_emplace({name, style});

@@ -38,6 +38,8 @@ public:
     Face* Open(const std::string& name, ui::FontStyle style, int pixelSize);
     // The glyph in `color` (its alpha is ignored: faded labels tint the glyph's alpha when drawn).
     const Glyph& Get(Face& face, char32_t codePoint, media::Color32 color);
+    // Distance in pixels from a line's top to its baseline in the face.
+    int Ascent(Face& face) const;
     // Frees every glyph and font, as when the screen scale changes and other pixel sizes are needed.
     void Clear();
 

@@ -17,9 +17,12 @@ void TextDrawer::Draw(const ui::Text& label, const engine::Rect& rect, float alp
 
     const ui::TextLayout layout = label.Layout();
     if (layout.lines.empty()) return;
-    GlyphCache::Face* face = glyphs_.Open(label.fontName, label.fontStyle,
-                                          static_cast<int>(std::lround(layout.fontSize * space.scale())));
+    const int pixelSize = static_cast<int>(std::lround(layout.fontSize * space.scale()));
+    GlyphCache::Face* face = glyphs_.Open(label.fontName, label.fontStyle, pixelSize);
     if (!face) return;
+    // Arabic letters come from the Arabic font, opened when the first one is met, on the label's baseline.
+    GlyphCache::Face* arabicFace = nullptr;
+    float arabicDrop = 0;
 
     // The layout is made in the label's unscaled rectangle; the drawn one may be scaled.
     const engine::Rect local = ui::LocalRect(label.gameObject());
@@ -33,12 +36,22 @@ void TextDrawer::Draw(const ui::Text& label, const engine::Rect& rect, float alp
         const float top = rect.yMax() - line.top * scaleY;
         float pen = rect.x + line.left * scaleX;
         for (int i = line.startCharIdx; i < line.startCharIdx + line.characterCount && i < count; ++i) {
-            const Glyph& glyph = glyphs_.Get(*face, codePoints[i], tint32);
+            GlyphCache::Face* drawnFace = face;
+            float drop = 0;
+            if (ui::UsesArabicFont(label.fontName, codePoints[i])) {
+                if (!arabicFace && (arabicFace = glyphs_.Open(ui::kArabicFontName, label.fontStyle, pixelSize)))
+                    arabicDrop = static_cast<float>(glyphs_.Ascent(*face) - glyphs_.Ascent(*arabicFace)) * pixel * scaleY;
+                if (arabicFace) {
+                    drawnFace = arabicFace;
+                    drop = arabicDrop;
+                }
+            }
+            const Glyph& glyph = glyphs_.Get(*drawnFace, codePoints[i], tint32);
             if (glyph.texture) {
                 const float width = glyph.width * pixel * scaleX;
                 const float height = glyph.height * pixel * scaleY;
                 const float left = pen + glyph.left * pixel * scaleX;
-                const float glyphTop = top - glyph.top * pixel * scaleY;
+                const float glyphTop = top - drop - glyph.top * pixel * scaleY;
                 space.Copy(glyph.texture, nullptr, {left, glyphTop - height, width, height}, {255, 255, 255, tint32.a});
             }
             pen += layout.characterWidths[i] * scaleX;

@@ -6,6 +6,9 @@
 namespace ui {
 
 inline constexpr const char* kDefaultFontName = "DejaVuSans";
+// Arabic letters, marks and presentation forms are measured and drawn in this font, unless a label's
+// own font is an Arabic one.
+inline constexpr const char* kArabicFontName = "NotoSansArabic";
 
 enum class FontStyle { Normal, Bold };
 
@@ -15,6 +18,14 @@ struct Font {
     FontStyle style = FontStyle::Normal;
     int size = 14;
 };
+
+// Whether `codePoint` is measured and drawn in the Arabic font rather than in `fontName`.
+inline bool UsesArabicFont(const std::string& fontName, char32_t codePoint) {
+    const bool arabic = (codePoint >= 0x0600 && codePoint <= 0x06FF) || (codePoint >= 0x0750 && codePoint <= 0x077F) ||
+                        (codePoint >= 0x08A0 && codePoint <= 0x08FF) || (codePoint >= 0xFB50 && codePoint <= 0xFDFF) ||
+                        (codePoint >= 0xFE70 && codePoint <= 0xFEFC);
+    return arabic && fontName.find("Arabic") == std::string::npos;
+}
 
 class FontMetrics {
 public:

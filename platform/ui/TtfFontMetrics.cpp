@@ -111,6 +111,7 @@ TtfFontMetrics::OpenFont* TtfFontMetrics::Open(const Font& font) {
 }
 
 float TtfFontMetrics::Advance(const Font& font, char32_t codePoint) {
+    if (UsesArabicFont(font.name, codePoint)) return Advance({kArabicFontName, font.style, font.size}, codePoint);
     OpenFont* open = Open(font);
     return open ? open->Advance(codePoint) : fallback_.Advance(font, codePoint);
 }

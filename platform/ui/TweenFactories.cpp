@@ -89,13 +89,15 @@ std::shared_ptr<Tween> DoFillAmount(Image& image, float to, float seconds) {
     return TweenField(image, image.gameObject(), image.fillAmount, to, seconds);
 }
 
-std::shared_ptr<Tween> DoJumpAnchorPos(GameObject& object, Vec2 to, float power, int jumps, float seconds) {
+std::shared_ptr<Tween> DoJumpAnchorPos(GameObject& object, Vec2 to, float power, int jumps, float seconds,
+                                       bool snapping) {
     Vec2& position = object.rect.anchoredPosition;
     const float hops = static_cast<float>(std::max(jumps, 1));
-    return Tweens::Start(object, object, seconds, [&position, to, power, hops] {
-        return [&position, from = position, to, power, hops](float progress) {
+    return Tweens::Start(object, object, seconds, [&position, to, power, hops, snapping] {
+        return [&position, from = position, to, power, hops, snapping](float progress) {
             const float hop = progress * hops - std::floor(progress * hops);  // 0..1 through the current hop
             position = Blend(from, to, progress) + Vec2{0, power * 4 * hop * (1 - hop)};
+            if (snapping) position = {std::round(position.x), std::round(position.y)};
         };
     });
 }

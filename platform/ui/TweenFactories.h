@@ -24,9 +24,10 @@ std::shared_ptr<Tween> DoFade(Graphic& graphic, float toAlpha, float seconds);
 // Tints the graphic towards `to`, every channel alpha included.
 std::shared_ptr<Tween> DoColor(Graphic& graphic, media::Color to, float seconds);
 std::shared_ptr<Tween> DoFillAmount(Image& image, float to, float seconds);
-// Moves to `to` in `jumps` hops, each rising `power` units above the straight line.
+// Moves to `to` in `jumps` hops, each rising `power` units above the straight line; `snapping` moves
+// by whole units.
 std::shared_ptr<Tween> DoJumpAnchorPos(engine::GameObject& object, engine::Vec2 to, float power, int jumps,
-                                       float seconds);
+                                       float seconds, bool snapping = false);
 // Swings the scale `vibrato` times towards start + punch, dying out, and ends exactly on the start.
 // `elasticity` (0..1) is how far each swing back goes past the start. Linear unless eased otherwise.
 std::shared_ptr<Tween> DoPunchScale(engine::GameObject& object, engine::Vec3 punch, float seconds, int vibrato,

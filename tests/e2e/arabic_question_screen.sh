@@ -42,7 +42,7 @@ form=MainCanvas/RegistrationCanvas/CreateJoinRoom
   echo "waitfor MainCanvas/QuizCanvases/QuestionScreen/0 60"
 } >"$work/Layla.input"
 
-"$quiz" --headless --time-scale 10 --data-dir "$data" --input "$work/Layla.input" --quit-after "${QUIT_AFTER:-45}" \
+"$quiz" --headless --time-scale 5 --data-dir "$data" --input "$work/Layla.input" --quit-after "${QUIT_AFTER:-43}" \
   --screenshot "$work/question.png" >"$work/Layla.log" 2>&1 || fail "the device exited with an error"
 script_errors Layla
 grep -q "SetTranslatorsActive: True" "$work/Layla.log" || fail "the Arabic translators were never switched on"

@@ -131,6 +131,28 @@ TEST_F(RenderText, GlyphsFollowTheScreenScale) {
     EXPECT_NEAR(large.left, 2 * small.left, 3);
 }
 
+TEST_F(RenderText, ArabicLettersOfALatinLabelComeFromTheArabicFontOnTheLatinBaseline) {
+    ui::Text* label = MakeLabel("\uFEB3\uFEFC\uFEE1", {20, 250, 160, 100});
+    Draw();
+    const InkArea inLatinLabel = FindInk(*frame);
+    label->fontName = ui::kArabicFontName;
+    Draw();
+    const InkArea inArabicLabel = FindInk(*frame);
+    ASSERT_GT(inArabicLabel.count, 50);
+    EXPECT_EQ(inLatinLabel.count, inArabicLabel.count);
+    EXPECT_EQ(inLatinLabel.left, inArabicLabel.left);
+    EXPECT_EQ(inLatinLabel.right, inArabicLabel.right);
+
+    // An alef (no descender) between Latin letters ends where they end, on their baseline.
+    label->fontName = ui::kDefaultFontName;
+    label->text = "oo\uFE8Doo";
+    Draw();
+    const InkArea mixed = FindInk(*frame);
+    label->text = "ooooo";
+    Draw();
+    EXPECT_NEAR(mixed.bottom, FindInk(*frame).bottom, 2);
+}
+
 TEST_F(RenderText, LabelInAMissingFontIsSkippedWithOneLogLine) {
     MakeLabel("Hello", {20, 250, 160, 100})->fontName = "NoSuchFace";
     Draw();

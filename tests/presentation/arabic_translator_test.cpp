@@ -234,6 +234,21 @@ TEST_F(ArabicTranslator, SwitchingOffRestoresTheLogicalTexts) {
     EXPECT_EQ(flipped->alignment, ui::TextAnchor::MiddleLeft);
 }
 
+TEST_F(ArabicTranslator, CampaignPickAppliesTheLanguageItStored) {
+    Pick("ar");
+    Advance(2.1);
+    io::Prefs::SetString("SelectedLanguagePrefs", "de");  // the new campaign's first language
+    UpdateAPIManager::onCampaignChanged.Raise("Other");
+    Advance(0.1);
+    EXPECT_FALSE(CopyShows(*title));
+    EXPECT_EQ(rich->text, kHint);
+    io::Prefs::SetString("SelectedLanguagePrefs", "ar");
+    UpdateAPIManager::onCampaignChanged.Raise("Sahara");
+    Advance(0.1);
+    EXPECT_TRUE(CopyShows(*title));
+    EXPECT_EQ(rich->text, kHintShown);
+}
+
 TEST_F(ArabicTranslator, TextsWrittenLaterAreShownShapedAndKeptLogical) {
     Pick("ar");
     Advance(2.1);

@@ -1,6 +1,8 @@
 // Entrance animations of panels and the pulse of faders, on the virtual clock.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "platform/engine/GameObject.h"
 #include "presentation/Fader.h"
 #include "presentation/UIAnimController.h"
@@ -49,8 +51,14 @@ TEST_F(InterfaceAnimations, PopupGrowsFromItsStartScaleAndIsCollapsedWhileHidden
 }
 
 TEST_F(InterfaceAnimations, JumpClimbsItsOffsetAtEveryShowing) {
+    panel->rect.anchoredPosition = {0.4f, 0.3f};
     Animated(Style::JumpAnim);
-    Advance(2.1);
+    for (int step = 0; step < 6; ++step) {
+        Advance(0.27);
+        const Vec2 at = panel->rect.anchoredPosition;
+        EXPECT_TRUE(at.x == std::round(at.x) && at.y == std::round(at.y)) << "snapped to whole units";
+    }
+    Advance(0.5);
     EXPECT_EQ(panel->rect.anchoredPosition, (Vec2{0, 50}));
     Reshow();
     Advance(2.1);

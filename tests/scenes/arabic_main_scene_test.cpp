@@ -1,0 +1,86 @@
+// The main scene with an Arabic campaign selected: the answers show shaped and right-aligned while the
+// question round keeps answering on the logical texts, and picking English restores the screen.
+#include <gtest/gtest.h>
+
+#include "content/UpdateAPIManager.h"
+#include "platform/engine/GameObject.h"
+#include "platform/io/Files.h"
+#include "platform/io/Json.h"
+#include "platform/io/Prefs.h"
+#include "platform/ui/EventSystem.h"
+#include "quiz/AnswerButton.h"
+#include "quiz/QuizMngr.h"
+#include "tests/support/MainGameFixture.h"
+
+namespace {
+
+void WriteArabicCampaign(const std::filesystem::path& root) {
+    Quiz quiz;
+    for (int i = 0; i < 3; ++i) {
+        Question q;
+        q.id = 700 + i;
+        q.question = "ما هي عاصمة مصر؟";
+        q.typeIndex = 1;
+        q.catgryCode = "1";
+        q.categoryName = "عام";
+        q.answers = {{"القاهرة", true}, {"الإسكندرية", false}, {"أسوان", false}, {"الأقصر", false}};
+        quiz.questionList.push_back(q);
+    }
+    io::Files::WriteAll(root / "Questions/Sahara/ar/Question.json", io::ToJson(quiz, true));
+    io::Prefs::SetString("SelectedCampaignPrefs", "Sahara");
+    io::Prefs::SetString("SelectedLanguagePrefs", "ar");
+}
+
+class ArabicMainScene : public testsupport::MainGameFixture {
+protected:
+    QuizMngr& Round() { return *QuizMngr::Instance; }
+    static ui::Text* CopyOf(const ui::Text& label) {
+        auto* copy = label.gameObject().FindChild("AnswerText_ArabicTranslator");
+        return copy && copy->activeSelf() ? copy->GetComponent<ui::Text>() : nullptr;
+    }
+    bool AnswersTyped() {
+        if (!Round().quizCanvas->activeSelf()) return false;
+        for (auto& button : Round().answerBtnList) {
+            const ui::Text* copy = CopyOf(*AnswerButton::AnswerText(*button));
+            if (!copy || copy->text.empty() || AnswerButton::AnswerOf(*button).size() < 6) return false;
+        }
+        return true;
+    }
+};
+
+TEST_F(ArabicMainScene, AnswersShowShapedAndRightAlignedWhileTheRoundAnswersOnLogicalTexts) {
+    WriteArabicCampaign(data / "UpdateData");
+    LoadMainGame();
+    RegisterAndStart("Layla");
+    ASSERT_TRUE(RunUntil([&] { return AnswersTyped(); }, 60));
+    Advance(2);  // the last letters typed
+
+    engine::GameObject* right = nullptr;
+    for (auto& button : Round().answerBtnList) {
+        const ui::Text& source = *AnswerButton::AnswerText(*button);
+        const ui::Text* copy = CopyOf(source);
+        ASSERT_NE(copy, nullptr);
+        EXPECT_EQ(copy->alignment, ui::TextAnchor::MiddleRight);
+        EXPECT_EQ(source.color.a, 0);
+        EXPECT_NE(copy->text, source.text);  // presentation forms in display order
+        EXPECT_GE(static_cast<unsigned char>(copy->text[0]), 0xEF) << copy->text;  // U+FExx
+        if (source.text == "القاهرة") right = button.get();
+    }
+    ASSERT_NE(right, nullptr) << "the logical answer text is what the round wrote";
+    const int before = Round().userDetailsRef->quizScore;
+    ASSERT_TRUE(ui::EventSystem::Instance->Click(*right));
+    Advance(1);
+    EXPECT_GT(Round().userDetailsRef->quizScore, before);
+
+    io::Prefs::SetString("SelectedLanguagePrefs", "en");
+    UpdateAPIManager::onLangChanged.Raise("en");
+    Advance(0.1);
+    for (auto& button : Round().answerBtnList) {
+        const ui::Text& source = *AnswerButton::AnswerText(*button);
+        EXPECT_EQ(CopyOf(source), nullptr);
+        EXPECT_EQ(source.color.a, 1);
+        EXPECT_EQ(source.alignment, ui::TextAnchor::MiddleLeft);
+    }
+}
+
+}  // namespace
