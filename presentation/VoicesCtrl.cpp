@@ -2,6 +2,7 @@
 
 #include <random>
 
+#include "content/UpdateAPIManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/SingleInstance.h"
@@ -28,6 +29,7 @@ void VoicesCtrl::Start() { StartCoroutine(StartUp()); }
 engine::Routine VoicesCtrl::StartUp() {
     PlayerAnswersOngoingStatistics::onAnswerStateChanged.Listen(
         *this, [this](AnswersStatOngoingStates state, int inRow) { OnAnswerStateChanged(state, inRow); });
+    UpdateAPIManager::onLangChanged.Listen(*this, [this](std::string lang) { UpdateVoicesOnLangChanged(lang); });
     engine::Log::Info("VOICE voicesBundlesStorageFolderPath: ", voicesBundlesStorageFolderPath);
     engine::Log::Info("VOICE GetDefaultVoicesBundleFolderPath(): ", GetDefaultVoicesBundleFolderPath());
     co_await DownloadVoicesBundle(io::Prefs::GetString("SelectedLanguagePrefs"));

@@ -116,7 +116,7 @@ void BuildMainGame(engine::Scene&) {
     BuildModeScreens(*entry.registrationCanvas, *registration, *consent, loader->categoryTextureRef->categorySpriteList);
     registration->serverWaitingCanvas = entry.connectingCanvas;
     BuildContentScreens(*canvasObject, *content, *managers->AddComponent<UITextHolder>(), entry, screens);
-    BuildMusicButtons(sound, *canvasObject, *entry.registrationCanvas);
+    BuildMusicButtons(sound, *screens.scoreLabel->gameObject().parent(), *entry.registrationCanvas);
     BuildTutorialPanel(*canvasObject, *entry.registrationCanvas, *registration, *content);
 }
 

@@ -2,6 +2,7 @@
 // server (a bundle the test builds, a 404, a junk or cut-off answer, a slow older answer).
 #include <gtest/gtest.h>
 
+#include "content/UpdateAPIManager.h"
 #include "content/UpdateDataParser.h"
 #include "platform/engine/GameObject.h"
 #include "platform/io/BuildSettings.h"
@@ -310,7 +311,7 @@ TEST_F(VoiceOverTest, CampaignDownloadsAndLanguageChangesDecideWhatIsFetched) {
     log.Clear();
     voices->UpdateVoicesOnLangChanged("ru");  // the current language: nothing
     EXPECT_FALSE(log.Contains("VOICE newLang != CurVoicesBundleLang"));
-    voices->UpdateVoicesOnLangChanged("de");  // stored: loaded at once
+    UpdateAPIManager::onLangChanged.Raise("de");  // the player's pick, stored: loaded at once
     Advance(0.2);
     ASSERT_TRUE(VoicesHolder::Instance);
     EXPECT_NEAR(VoicesHolder::Instance->correctAnswerVoices[0]->length, 0.4, 0.01);
