@@ -19,8 +19,8 @@ void VoicesCtrl::Awake() {
     engine::ClaimSingleInstance(Instance, *this, engine::SecondCopy::ReplacesInstance);
     voicesBundlesStorageFolderPath = io::DataFolder::Path().string() + "/VoicesStorage/";
     if (!drawNumber)
-        drawNumber = [engine = std::make_shared<std::mt19937>(std::random_device{}())](int low, int high) {
-            return std::uniform_int_distribution<int>(low, high)(*engine);
+        drawNumber = [generator = std::make_shared<std::mt19937>(std::random_device{}())](int low, int high) {
+            return std::uniform_int_distribution<int>(low, high)(*generator);
         };
 }
 
