@@ -1,22 +1,132 @@
 #include "content/AutoUpdateFromApiCtrl.h"
 
+#include "content/ContentServer.h"
+#include "content/DownloadStatus.h"
+#include "content/UpdateAPIManager.h"
+#include "content/UpdateDataParser.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/MainLoop.h"
+#include "platform/io/Md5.h"
+#include "platform/io/Prefs.h"
+#include "platform/ui/Focus.h"
 #include "room/LobbyManager.h"
 
-void AutoUpdateFromApiCtrl::Start() { StartCoroutine(CheckAtStart()); }
+namespace {
 
-engine::Routine AutoUpdateFromApiCtrl::CheckAtStart() {
-    OpenAutoUpdCanvas();
+struct RequestRelease {
+    std::shared_ptr<net::HttpRequest> request;
+    ~RequestRelease() {
+        if (request) request->Dispose();
+    }
+};
+
+}  // namespace
+
+void AutoUpdateFromApiCtrl::Awake() {
+    UpdateDataParser::onUpdateFinished.Listen(*this, [this](bool succeeded, const std::string& document) {
+        SaveNewApiJsonHashsum(succeeded, document);
+    });
+}
+
+void AutoUpdateFromApiCtrl::Start() { StartCoroutine(CheckAfterStartDelay()); }
+
+engine::Routine AutoUpdateFromApiCtrl::CheckAfterStartDelay() {
     co_await engine::WaitForSeconds(2);
+    co_await CheckForUpdate();
+}
+
+std::string AutoUpdateFromApiCtrl::CalculateMD5FromString(const std::string& strToEncrypt) {
+    std::string digest = io::Md5Hex(strToEncrypt);
+    if (digest.size() < 32) digest.insert(0, 32 - digest.size(), '0');
+    return digest;
+}
+
+engine::Routine AutoUpdateFromApiCtrl::CheckForUpdate() {
+    OpenAutoUpdCanvas();
+    UpdateDataParser* loader = UpdateDataParser::Instance.get();
+    if (!UpdateAPIManager::Instance || !loader || !content::HasContentServer()) {
+        engine::Log::Info("$$$# No need to update");
+        CloseAutoUpdCanvas();
+        co_return;
+    }
+    if (!http_) http_ = std::make_unique<net::HttpClient>(engine::MainLoop::Current());
+    RequestRelease release{http_->Get(loader->ApiDownloadLink())};
+    const auto request = release.request;
+    co_await *request;
+
+    // Every failed request ends alike: the popup offers retry and restart, the room connection starts.
+    if (request->isNetworkError() || request->isHttpError()) {
+        const std::string error = request->error().empty() ? "Request failed" : request->error();
+        engine::Log::Error(error);
+        engine::Log::Error("!!! Server Error in AutoUpdateFromApiCtrl !!!");
+        CloseAutoUpdCanvas();
+        if (UpdateAPIManager::Instance)
+            UpdateAPIManager::Instance->ResetUIOnServerFailure(error, ServerErrorOnScreen::AutoUpdate);
+        co_return;
+    }
+    const std::string digest = CalculateMD5FromString(request->text());
+    const std::string status = io::Prefs::GetString(content::kDownloadStatus);
+    if (!io::Prefs::HasKey(kHashSumPrefs)) {
+        // The first answer on this device only gives the digest to compare with from now on.
+        io::Prefs::SetString(kHashSumPrefs, digest);
+        CloseAutoUpdCanvas();
+    } else if (const std::string stored = io::Prefs::GetString(kHashSumPrefs); stored != digest && !digest.empty()) {
+        engine::Log::Info("$$$# Need to update. AutoUpdate controller");
+        OpenUpdPopup();
+    } else if (status == content::kSuccessful) {
+        engine::Log::Info("$$$# Last Download was successful. No need to download again!");
+        CloseAutoUpdCanvas();
+    } else if (status == content::kDownloading) {
+        engine::Log::Info("$$$# Last Download was failed. Download again!");
+        OpenUpdPopup();
+    } else {
+        CloseAutoUpdCanvas();
+    }
+}
+
+void AutoUpdateFromApiCtrl::SaveNewApiJsonHashsum(bool updateSuccesful, const std::string& downloadedApiJson) {
+    if (updateSuccesful && !downloadedApiJson.empty())
+        io::Prefs::SetString(kHashSumPrefs, CalculateMD5FromString(downloadedApiJson));
     CloseAutoUpdCanvas();
 }
 
 void AutoUpdateFromApiCtrl::OpenAutoUpdCanvas() {
-    if (autoUpdateCanvas) autoUpdateCanvas->SetActive(true);
+    ui::SetActive(autoUpdateCanvasGO, true);
+    ui::SetActive(connectingToServerMsgGO, true);
+    ui::SetActive(autoUpdatePopupGO, false);
 }
 
 void AutoUpdateFromApiCtrl::CloseAutoUpdCanvas() {
-    if (autoUpdateCanvas) autoUpdateCanvas->SetActive(false);
-    if (!LobbyManager::Instance) return;
+    ui::SetActive(autoUpdateCanvasGO, false);
+    ui::SetActive(autoUpdatePopupGO, false);
+    ui::SetActive(connectingToServerMsgGO, false);
+    if (roomConnectionStarted_ || !LobbyManager::Instance) return;
+    roomConnectionStarted_ = true;
     LobbyManager::Instance->ConnectToMasterServer();
     StartCoroutine(LobbyManager::Instance->ConnectToMasterIfNotConnected());
+}
+
+void AutoUpdateFromApiCtrl::OpenUpdPopup() {
+    ui::SetActive(autoUpdatePopupGO, true);
+    ui::SetActive(connectingToServerMsgGO, false);
+    StartCoroutine(DownloadSoon());
+    if (LobbyManager::Instance) LobbyManager::Instance->ShowHideRegFillDataPopup(false);
+}
+
+void AutoUpdateFromApiCtrl::StartUpdate() { StartCoroutine(DownloadSoon()); }
+
+engine::Routine AutoUpdateFromApiCtrl::DownloadSoon() {
+    co_await engine::WaitForSeconds(0.1);
+    UpdateDataParser* loader = UpdateDataParser::Instance.get();
+    if (loader) loader->DownloadCampainsUpdData();
+    // No download could start (no network): nothing would end this canvas, so it closes now.
+    if (!loader || !loader->IsDownloadRunning()) CloseAutoUpdCanvas();
+}
+
+void AutoUpdateFromApiCtrl::RecallAutoUpdate() {
+    if (UpdateAPIManager::Instance) {
+        if (UpdateAPIManager::Instance->serverErrorMsgTxt) UpdateAPIManager::Instance->serverErrorMsgTxt->text.clear();
+        UpdateAPIManager::Instance->HideServerErrorPopup();
+    }
+    StartCoroutine(CheckForUpdate());
 }

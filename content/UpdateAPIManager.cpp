@@ -18,6 +18,7 @@ void UpdateAPIManager::Awake() { engine::ClaimSingleInstance(Instance, *this, en
 
 void UpdateAPIManager::Start() {
     SetAllFilesPath();
+    RememberStatusTextInitColor();
     engine::Ref<UpdateAPIManager> self(this);
     if (campaignDropDown)
         campaignDropDown->onValueChanged.Add([self](int) {

@@ -9,13 +9,16 @@
 #include <vector>
 
 #include "content/CampaignsUpdateData.h"
+#include "content/ServerErrorOnScreen.h"
 #include "content/TextTipsHolder.h"
 #include "content/UIInterfaceText.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Routine.h"
+#include "platform/media/Color.h"
 #include "platform/media/Texture.h"
 #include "platform/net/HttpClient.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -132,6 +135,46 @@ public:
     void UpdateTutorialGameImage();
     void SetStoredTexToUI_IMG(const std::string& imgFilePath, ui::Image* image, int widthDivider, bool isSplashBGImage);
     std::shared_ptr<media::Texture> LoadPNG(const std::string& filePath);
+
+    // Settings menu and download screens (UpdateAPIManagerSettingsMenu.cpp, UpdateAPIManagerDownloadScreens.cpp).
+    enum class APIMenuState { None = 0, SubMenu = 1, ChangeContent = 2, Update = 3 };
+    APIMenuState currentApiMenuState = APIMenuState::None;
+    // Scene data of the menu.
+    engine::Ref<ui::Button> APIUpdateBtn, closeApiMenuBtn, setDefaultApiMenuBtn;
+    engine::Ref<engine::GameObject> updateMenuGO, selectYourContentTextGO, memoryScreenGO;
+    std::vector<engine::Ref<engine::GameObject>> apiSettingSubMenuBtnsToMove;
+    // Scene data of the status, progress and screens.
+    engine::Ref<engine::GameObject> finishedTextGO, downProgressImgObj, restartScreen, downldCompleteRestartTxtGO,
+        serverErrorMsgPopup, closeServerErrorPopupBtn, retryFromServerErrorPopupBtn, restartFromServerErrorPopupBtn,
+        apiAlertSignGO, downloadConfirmationScreenGO;
+    engine::Ref<ui::Text> serverErrorMsgTxt, campaignErrorMsgTxt;
+    media::Color statusTextInitColor = media::Color::black;
+
+    void FixedUpdate() override;  // the control lock
+    void APISubMenuAnimateBtnClick();
+    void ClickOpenContentChangeMenu();
+    void ClickOpenUpdateMenu();
+    void CloseBtnClick(engine::GameObject* obj);
+    void RestartApplication();
+    void QuitApplication();
+
+    void RememberStatusTextInitColor();
+    void UpdateDownloadProgress(float val);
+    void ResetDownloadProgress() { UpdateDownloadProgress(0); }
+    void SetStatusTextColor(media::Color color);
+    void SetStatusTextInitColor() { SetStatusTextColor(statusTextInitColor); }
+    void SetStatusText(const std::string& text);
+    ui::Text* StatusLabel() const;  // the label of finishedTextGO
+    void ShowProgressMsg(const std::string& msgText, media::Color msgColor, float delayToDisable);
+    void SetActiveApiAlertText(bool activeStatus);
+    void ShowCampaignDownloadErrorMsg(const std::string& errorData);
+    void DownloadingCompleted(bool downloadStatus);
+    void ShowRestartScreenToApplyUpdate(bool isDownloadFinishedPopUp);
+    // The server-error popup with the failure's text (plain, capped); clears isDownloadingNow.
+    void ResetUIOnServerFailure(const std::string& errorTxt, ServerErrorOnScreen errorOnScreen);
+    void ShowServerErrorPopup();
+    void HideServerErrorPopup();
+
     // Rebuilds the category icon list from the stored character pictures; true when no campaign of
     // the held document has the selected campaign's name, or none of its records could be made (the
     // caller then uses built-in pictures).
@@ -147,4 +190,9 @@ private:
     bool canDownloadQuestVideos = false;
     TextTipsHolder _textTips;
     engine::RoutineHandle loadedMessage_;
+    engine::Routine SlideSubMenu(bool show);
+    engine::Routine ClearStatusAfter(float seconds, bool hide);
+    void RestartStatusRoutine(engine::Routine routine);
+    bool flipflop = false;
+    engine::RoutineHandle statusRoutine_;
 };

@@ -3,6 +3,7 @@
 #include <climits>
 
 #include "content/ContentSelection.h"
+#include "content/ContentServer.h"
 #include "content/UITextHolder.h"
 #include "content/UpdateAPIManager.h"
 #include "platform/engine/GameObject.h"
@@ -33,11 +34,13 @@ engine::Routine UpdateDataParser::CheckCampaignFile() {
     auto* manager = UpdateAPIManager::Instance.get();
     if (manager && io::Files::Exists(manager->allApiFilePath)) {
         ReadDataFromDownloadedCampaignData();
-        co_return;
+    } else {
+        if (UITextHolder::Instance) UITextHolder::Instance->StartCoroutine(UITextHolder::Instance->LoadUITextFromJson());
+        if (QuizLoader::Instance)
+            QuizLoader::Instance->StartCoroutine(QuizLoader::Instance->ReadQuestionDataFromJsonFiles());
     }
-    if (UITextHolder::Instance) UITextHolder::Instance->StartCoroutine(UITextHolder::Instance->LoadUITextFromJson());
-    if (QuizLoader::Instance)
-        QuizLoader::Instance->StartCoroutine(QuizLoader::Instance->ReadQuestionDataFromJsonFiles());
+    // Without a content server the built-in content counts as playable.
+    if (content::HasContentServer()) CheckCampaignMissingData_And_ShowAlert();
 }
 
 void UpdateDataParser::ReadDataFromDownloadedCampaignData() {

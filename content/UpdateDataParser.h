@@ -7,8 +7,10 @@
 
 #include "content/CampaignsUpdateData.h"
 #include "platform/engine/Component.h"
+#include "platform/engine/Event.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Routine.h"
+#include "platform/net/HttpClient.h"
 
 class UpdateDataParser : public engine::Component {
 public:
@@ -41,6 +43,34 @@ public:
     engine::Routine DeleteAllDownloadedFiles();
     void DeleteDownloadAndSelectionPrefs();
 
+    // Missing content and the campaigns download (UpdateDataParserMissingContent.cpp, UpdateDataParserDownload.cpp).
+    using UpdateFinished = void(bool updateSuccesful, std::string downloadedApiJson);
+    static engine::Event<UpdateFinished> onUpdateFinished;  // once at the end of every download that got an answer
+
+    // base address + "/api/v1/campaigns?gameId=" + product id
+    std::string ApiDownloadLink() const;
+    bool IsCampaingInfoMissing() const;
+    std::string CheckCampaignMissingData() const;
+    void CheckCampaignMissingData_And_ShowAlert();
+
+    // Entry of a download; ignored (logged) while one runs; without network the no-internet panel.
+    void DownloadCampainsUpdData();
+    bool IsDownloadRunning() const { return downloadRunning_; }
+    void ShowHideDownloadConfirmation(bool activeStatus);
+    void DownloadConfirmationInputResult(bool continueDownloading);
+    engine::Routine DownloadCampainUpdData(std::string url);
+    void UpdateDownloadProgress(const std::string& progressTextIdentifier, float progressVal);
+    void SaveDownloadedCampaignDataLocally(const std::string& campaignDataStr);
+    void SelectFirstCampaign();
+    // The reset to default content: deletes the tree and asks for a restart.
+    void SetToDefault();
+
 private:
+    engine::Routine ProgressStep(const std::string& progressTextIdentifier, float progressVal);
+    void FailDownload(const std::string& errorText);
+    void EndWithNoCampaign();
+
     std::shared_ptr<CampaignsUpdateData> campaignsUpdateData;
+    std::unique_ptr<net::HttpClient> http_;
+    bool downloadRunning_ = false;
 };

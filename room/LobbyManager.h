@@ -85,6 +85,7 @@ public:
 
 private:
     void TabNavBtn();
+    void CheckForAPISubMenu();
     void EnableSubmitButton();
     void SubmitPlayerData();
     void SaveNewUserData();

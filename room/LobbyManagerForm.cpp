@@ -2,7 +2,9 @@
 #include "content/GDRPScreenCtrl.h"
 #include "content/UpdateAPIManager.h"
 #include "content/UpdateDataParser.h"
+#include "platform/device/NetworkReachability.h"
 #include "platform/engine/Input.h"
+#include "platform/io/BuildSettings.h"
 #include "platform/engine/Log.h"
 #include "platform/ui/Focus.h"
 #include "platform/engine/SingleInstance.h"
@@ -54,7 +56,19 @@ void LobbyManager::Update() {
     }
 }
 
-void LobbyManager::FixedUpdate() { EnableSubmitButton(); }
+void LobbyManager::FixedUpdate() {
+    CheckForAPISubMenu();
+    EnableSubmitButton();
+}
+
+void LobbyManager::CheckForAPISubMenu() {
+    UpdateAPIManager* menu = UpdateAPIManager::Instance.get();
+    net::RoomClient& room = net::Room::Client();
+    if (!menu || menu->currentApiMenuState != UpdateAPIManager::APIMenuState::SubMenu) return;
+    if (!room.IsConnected() || room.InRoom()) return;
+    const auto focused = [](const engine::Ref<ui::InputField>& field) { return field && field->isFocused(); };
+    if (focused(playerNameInput) || focused(emailInput) || focused(divisionInput)) menu->APISubMenuAnimateBtnClick();
+}
 
 void LobbyManager::TabNavBtn() {
     ui::FocusNext(playerNameInput, emailInput, divisionInput);
@@ -115,6 +129,13 @@ bool LobbyManager::HasAllInputFields() {
 }
 
 void LobbyManager::CreateNewRoom() {
+    // The embedded room service needs no network; a room server does.
+    if (const std::string server = io::BuildSettings::Get("room.server");
+        !server.empty() && device::NetworkReachability::Of(server) == device::Reachability::NotReachable) {
+        engine::Log::Info("Check Your Internet Connection");
+        ShowHideInternetConnectionCanvas(true);
+        return;
+    }
     if (UpdateDataParser::Instance && UpdateDataParser::Instance->needToCheckAPIData) {
         engine::Log::Info("Playable Data missing Alert!");
         ui::SetActive(dataMissingAlert, true);

@@ -30,6 +30,8 @@
 #include "scenes/Artwork.h"
 #include "scenes/GameScreens.h"
 #include "scenes/ModeScreens.h"
+#include "scenes/ConsentScreens.h"
+#include "scenes/SettingsMenuScreens.h"
 #include "scenes/PendingUserControls.h"
 #include "content/UITextHolder.h"
 #include "scenes/ContentScreens.h"
@@ -109,7 +111,9 @@ void BuildMainGame(engine::Scene&) {
     auto* check = managers->AddComponent<AutoUpdateFromApiCtrl>();
     screens.quizCanvases->SetActive(false);
     const RegistrationScreens entry = BuildRegistrationScreens(*canvasObject, *lobby, *consent, *splash, *client);
-    check->autoUpdateCanvas = entry.connectingCanvas;
+    // Content settings, download screens and consent views.
+    BuildSettingsMenuScreens(*canvasObject, *content, *check, *entry.connectingCanvas);
+    BuildConsentScreens(*canvasObject, *lobby->gdprHolder, *consent);
     BuildPendingUserControls(*entry.registrationCanvas, *managers->AddComponent<SaveStatsOffline>());
     // The mode and registration component outlives scene loads, so it sits on a root of its own.
     auto* registration = engine::GameObject::Create("Registration")->AddComponent<RegistrationMngr>();

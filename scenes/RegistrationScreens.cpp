@@ -25,24 +25,6 @@ ui::InputField* Field(const std::string& name, engine::GameObject* parent, float
     return field;
 }
 
-// A message panel over everything, hidden until the lobby shows it.
-engine::GameObject* Popup(const std::string& name, engine::GameObject* canvas, const std::string& message) {
-    auto* popup = Hidden(Fill(name, canvas));
-    AddImage(*popup, kShade);
-    auto* box = Box("Box", popup, 90, 700, 900, 420);
-    AddImage(*box, kWhite, Artwork::RoundedPanel());
-    Label("Message", Box("Text", box, 40, 30, 820, 240), message, 44, kInk);
-    return popup;
-}
-
-template <class Fn>
-ui::Button* ButtonIn(engine::GameObject* parent, const std::string& name, float x, float y, float w, const std::string& caption,
-                     media::Color color, Fn onClick) {
-    auto* button = AddButton(*Box(name, parent, x, y, w, 120), color, caption, 44, kWhite);
-    button->onClick.Add(std::move(onClick));
-    return button;
-}
-
 }  // namespace
 
 RegistrationScreens BuildRegistrationScreens(engine::GameObject& canvas, LobbyManager& lobby, GDRPScreenCtrl& consent,

@@ -91,4 +91,20 @@ ui::Toggle* AddToggle(engine::GameObject& object) {
     return toggle;
 }
 
+engine::GameObject* Popup(const std::string& name, engine::GameObject* canvas, const std::string& message) {
+    auto* popup = Hidden(Fill(name, canvas));
+    AddImage(*popup, palette::kShade);
+    auto* box = Box("Box", popup, 90, 700, 900, 420);
+    AddImage(*box, palette::kWhite, Artwork::RoundedPanel());
+    Label("Message", Box("Text", box, 40, 30, 820, 240), message, 44, palette::kInk);
+    return popup;
+}
+
+ui::Button* ButtonIn(engine::GameObject* parent, const std::string& name, float x, float y, float w,
+                     const std::string& caption, media::Color color, std::function<void()> onClick) {
+    auto* button = AddButton(*Box(name, parent, x, y, w, 120), color, caption, 44, palette::kWhite);
+    button->onClick.Add(std::move(onClick));
+    return button;
+}
+
 }  // namespace scenes

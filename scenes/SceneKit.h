@@ -1,6 +1,7 @@
 #pragma once
 // Small builders for scene objects: placed rectangles, pictures, labels and buttons. Positions are
 // given from the parent's top-left corner, y downwards, as a layout drawing reads.
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -38,5 +39,12 @@ ui::Button* AddButton(engine::GameObject& object, media::Color color, const std:
 ui::InputField* AddInputField(engine::GameObject& object, const std::string& hint, int size, ui::InputContentType type);
 // A white tick box filling the object; its "Check" mark shows while the toggle is on.
 ui::Toggle* AddToggle(engine::GameObject& object);
+
+// A message panel over everything, hidden until shown: a shaded backdrop and a rounded "Box" holding
+// the message in its "Text" child.
+engine::GameObject* Popup(const std::string& name, engine::GameObject* canvas, const std::string& message);
+// A button 120 high placed in `parent`, its caption white.
+ui::Button* ButtonIn(engine::GameObject* parent, const std::string& name, float x, float y, float w,
+                     const std::string& caption, media::Color color, std::function<void()> onClick);
 
 }  // namespace scenes

@@ -4,6 +4,8 @@
 
 server_pid="" standin_pid=""
 declare -A device_pid=()
+# KEEP_WORK=1 keeps the logs and data folders of the run.
+trap 'stop_servers; [ -n "${KEEP_WORK:-}" ] && echo "kept $work" || rm -rf "$work"' EXIT
 
 stop_servers() {
   for pid in "${device_pid[@]}" "$server_pid" "$standin_pid"; do
@@ -39,10 +41,21 @@ start_servers() {
   content_address=$(await_line "$work/standin.out" '^listening on \(.*\)$' 10) || fail "content stand-in did not start"
 }
 
-# The stored selection a content download leaves behind, so the master can build its report.
+# The content a download of the campaign "Quillora" leaves behind, holding the built-in questions and
+# category pictures, so the devices play the built-in set with a content server set.
 seed_campaign() {
-  mkdir -p "$work/$1"
-  printf '{"SelectedCampaignPrefs":"Quillora","SelectedLanguagePrefs":"en"}' >"$work/$1/settings.json"
+  local root="$work/$1/UpdateData" assets="$here/../../assets/Quiz" characters="" questions="" code name
+  mkdir -p "$root/Questions/Quillora/en" "$root/CharactersImgs/Quillora"
+  cp "$assets/Question.json" "$root/Questions/Quillora/en/Question.json"
+  for code in 1 2 3 4 5 6; do
+    cp "$assets/Categories/$code.png" "$root/CharactersImgs/Quillora/$((code - 1)).png"
+    name=$(grep -m1 -B2 "\"catgryCode\": \"$code\"" "$assets/Question.json" | sed -n 's/.*"categoryName": "\(.*\)",/\1/p')
+    characters+="${characters:+,}{\"name\":\"$name\",\"code\":\"$code\"}"
+    questions+="${questions:+,}{\"id\":$code,\"category\":{\"name\":\"$name\"}}"
+  done
+  printf '{"campaigns":[{"id":6,"name":"Quillora","distributionModel":"B2C","compatibleGames":["Quillora"],"translations":[{"language":"en"}],"characters":[%s],"questions":[%s]}]}' \
+    "$characters" "$questions" >"$root/api_json"
+  printf '{"SelectedCampaignPrefs":"Quillora","SelectedLanguagePrefs":"en","DownloadStatus":"Successful"}' >"$work/$1/settings.json"
 }
 
 # An input script: register as NAME, enter a room; the master waits for PLAYERS rows and starts;
@@ -72,12 +85,27 @@ write_script() {
   } >"$work/$name.input"
 }
 
-# Starts device NAME headless at time scale 20, with a cap on its game time.
+# Input lines that open the settings menu with five quick taps, start an update, confirm it, wait for
+# the restart screen and restart.
+download_lines() {
+  for _ in 1 2 3 4 5; do echo "tap MainCanvas/SettingsTap"; echo "wait 0.05"; done
+  echo "wait 0.8"
+  echo "tapwhen MainCanvas/SubMenu/Update 10"
+  echo "tapwhen MainCanvas/SettingsMenu/Update 10"
+  echo "tapwhen MainCanvas/DownloadConfirmation/Box/Yes 10"
+  echo "waitfor MainCanvas/RestartScreen 300"
+  echo "tapwhen MainCanvas/RestartScreen/Box/Restart 10"
+  echo "wait 3"  # the scene reloads
+}
+
+# Starts device NAME headless at time scale 20 (TIME_SCALE), with a cap on its game time; "fresh" as
+# the second argument leaves its data folder as it is instead of seeding a downloaded campaign.
+# CONTENT_SERVER overrides the content server's address.
 start_device() {
   local name=$1
-  seed_campaign "$name"
-  "$quiz" --headless --data-dir "$work/$name" --time-scale 20 --quit-after 4000 \
-    --set "room.server=$room_address" --set "content.server=${content_address%/}" \
+  [ "${2:-}" = fresh ] || seed_campaign "$name"
+  "$quiz" --headless --data-dir "$work/$name" --time-scale "${TIME_SCALE:-20}" --quit-after 4000 \
+    --set "room.server=$room_address" --set "content.server=${CONTENT_SERVER:-${content_address%/}}" \
     --input "$work/$name.input" >"$work/$name.log" 2>&1 &
   device_pid[$name]=$!
 }
@@ -119,6 +147,15 @@ the_report() {
   reports=$(grep -l '^POST /api/v1/session_result' "$work"/content/*.request 2>/dev/null || true)
   [ -n "$reports" ] && [ "$(grep -c . <<<"$reports")" -eq 1 ] || return 1
   echo "$reports"
+}
+
+# Waits for the session report to reach the content stand-in; prints its file as the_report does.
+await_report() {
+  for _ in $(seq 1200); do
+    grep -qs '^POST /api/v1/session_result' "$work"/content/*.request && break
+    sleep 0.05
+  done
+  the_report
 }
 
 # "Name score, Name score" of the report's leaderboard, as the end-of-session panel writes it.

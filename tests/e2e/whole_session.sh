@@ -12,8 +12,6 @@ quiz=$1 server=$2 standin=$3 scenario=$4
 here=$(cd "$(dirname "$0")" && pwd)
 work=$(mktemp -d)
 source "$here/session_lib.sh"
-# KEEP_WORK=1 keeps the logs and data folders of the run.
-trap 'stop_servers; [ -n "${KEEP_WORK:-}" ] && echo "kept $work" || rm -rf "$work"' EXIT
 started=$EPOCHREALTIME
 
 case "$scenario" in
@@ -63,11 +61,7 @@ if [ "$scenario" = leavers ]; then
 fi
 
 # The session ends with the report; the panels settle a few game seconds after it.
-for _ in $(seq 1200); do
-  grep -qs '^POST /api/v1/session_result' "$work"/content/*.request && break
-  sleep 0.05
-done
-report=$(the_report) || fail "expected one session report, got: $(ls "$work/content")"
+report=$(await_report) || fail "expected one session report, got: $(ls "$work/content")"
 sleep 1
 script_errors "${finishers[@]}"
 

@@ -1,0 +1,13 @@
+#pragma once
+// The content server's address and the product id, settings of the build. With no address set the
+// content subsystem stays quiet: no start-up check, no download, built-in content.
+#include <string>
+
+namespace content {
+
+// The base address without a trailing '/'; empty when none is set.
+std::string ContentServerBase();
+inline bool HasContentServer() { return !ContentServerBase().empty(); }
+std::string ProductId();
+
+}  // namespace content

@@ -1,0 +1,227 @@
+// The campaigns download: fetch the campaigns document, keep this game's campaigns, replace the stored
+// content and rebuild the whole content tree step by step, with a progress bar and captions.
+#include <memory>
+#include <optional>
+
+#include "content/CampaignsFilter.h"
+#include "content/ContentSelection.h"
+#include "content/DownloadStatus.h"
+#include "content/GDRPScreenCtrl.h"
+#include "content/InterfaceText.h"
+#include "content/UITextHolder.h"
+#include "content/UpdateAPIManager.h"
+#include "content/UpdateDataParser.h"
+#include "platform/device/NetworkReachability.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/MainLoop.h"
+#include "platform/io/Files.h"
+#include "platform/io/Prefs.h"
+#include "platform/rx/Background.h"
+#include "platform/ui/Focus.h"
+#include "room/LobbyManager.h"
+
+engine::Event<UpdateDataParser::UpdateFinished> UpdateDataParser::onUpdateFinished;
+
+namespace {
+
+constexpr media::Color kRed{1, 0, 0, 1};
+
+// Clears the running flag however the routine ends, also when it is stopped with its owner.
+struct RunningFlag {
+    bool& flag;
+    explicit RunningFlag(bool& f) : flag(f) { flag = true; }
+    ~RunningFlag() { flag = false; }
+};
+
+// Releases the request however the routine ends.
+struct RequestRelease {
+    std::shared_ptr<net::HttpRequest> request;
+    ~RequestRelease() {
+        if (request) request->Dispose();
+    }
+};
+
+const char* ModelName(DistributionModel model) { return model == DistributionModel::B2C ? "B2C" : "B2B"; }
+
+void StoreDownloadStatus(const char* status) {
+    io::Prefs::SetString(content::kDownloadStatus, status);
+    io::Prefs::Save();
+}
+
+}  // namespace
+
+void UpdateDataParser::DownloadCampainsUpdData() {
+    if (downloadRunning_) {
+        engine::Log::Info("A campaigns download is already running; this request is ignored");
+        return;
+    }
+    if (device::NetworkReachability::Of(ApiDownloadLink()) == device::Reachability::NotReachable) {
+        engine::Log::Info("Check Your Internet Connection");
+        if (LobbyManager::Instance) LobbyManager::Instance->ShowHideInternetConnectionCanvas(true);
+        return;
+    }
+    // Run by the content manager, so a scene reload stops it with the manager it works through.
+    engine::Component* owner = UpdateAPIManager::Instance ? static_cast<engine::Component*>(UpdateAPIManager::Instance.get()) : this;
+    owner->StartCoroutine(DownloadCampainUpdData(ApiDownloadLink()));
+}
+
+void UpdateDataParser::ShowHideDownloadConfirmation(bool activeStatus) {
+    if (UpdateAPIManager::Instance) ui::SetActive(UpdateAPIManager::Instance->downloadConfirmationScreenGO, activeStatus);
+}
+
+void UpdateDataParser::DownloadConfirmationInputResult(bool continueDownloading) {
+    ShowHideDownloadConfirmation(false);
+    if (continueDownloading) DownloadCampainsUpdData();
+}
+
+void UpdateDataParser::UpdateDownloadProgress(const std::string& progressTextIdentifier, float progressVal) {
+    auto* manager = UpdateAPIManager::Instance.get();
+    if (!manager) return;
+    manager->UpdateDownloadProgress(progressVal);
+    manager->SetStatusText(content::InterfaceText(progressTextIdentifier));
+}
+
+engine::Routine UpdateDataParser::ProgressStep(const std::string& progressTextIdentifier, float progressVal) {
+    UpdateDownloadProgress(progressTextIdentifier, progressVal);
+    co_await engine::WaitForSeconds(0.2);
+}
+
+void UpdateDataParser::SaveDownloadedCampaignDataLocally(const std::string& campaignDataStr) {
+    auto* manager = UpdateAPIManager::Instance.get();
+    if (!manager) return;
+    engine::Log::Info("Saving the campaigns copy to ", manager->allApiFilePath);
+    io::Files::WriteAtomically(manager->allApiFilePath, campaignDataStr);
+    CreateCampaignNamesFile();
+}
+
+void UpdateDataParser::SelectFirstCampaign() {
+    if (!campaignsUpdateData || campaignsUpdateData->campaigns.empty()) return;
+    const CampaignData& first = campaignsUpdateData->campaigns.front();
+    io::Prefs::SetString(content::kSelectedCampaignPrefs, first.name.value_or(""));
+    const std::string language = first.translations.empty() ? "" : first.translations.front().language.value_or("");
+    io::Prefs::SetString(content::kSelectedLanguagePrefs, language);
+    io::Prefs::Save();
+}
+
+void UpdateDataParser::SetToDefault() {
+    StartCoroutine(DeleteAllDownloadedFiles());
+    if (UpdateAPIManager::Instance) UpdateAPIManager::Instance->ShowRestartScreenToApplyUpdate(false);
+}
+
+void UpdateDataParser::FailDownload(const std::string& errorText) {
+    engine::Log::Error(errorText);
+    engine::Log::Error("!!! Server Error in UpdateDataParser!!!");
+    if (auto* manager = UpdateAPIManager::Instance.get()) {
+        manager->ResetUIOnServerFailure(errorText, ServerErrorOnScreen::ManualUpdate);
+        manager->isDownloadingNow = false;
+    }
+    onUpdateFinished.Raise(false, "");
+}
+
+void UpdateDataParser::EndWithNoCampaign() {
+    auto* manager = UpdateAPIManager::Instance.get();
+    io::Prefs::DeleteKey(content::kDownloadStatus);
+    for (const char* key : {content::kSelectedCampaignPrefs, content::kSelectedLanguagePrefs,
+                            "LastSelectedCampaignPrefs", "LastSelectedLanguagePrefs"})
+        io::Prefs::DeleteKey(key);
+    if (manager) manager->ShowProgressMsg("No campaign is available for this game", kRed, 4);
+    engine::Log::Info("No Campaigns Available!!!");
+    StoreDownloadStatus(content::kSuccessful);
+    if (manager) manager->ShowCampaignDownloadErrorMsg(CheckCampaignMissingData());
+    if (LobbyManager::Instance) LobbyManager::Instance->ShowHideRegFillDataPopup(false);
+    CheckCampaignMissingData_And_ShowAlert();
+    if (manager) manager->isDownloadingNow = false;
+    onUpdateFinished.Raise(false, "");
+}
+
+engine::Routine UpdateDataParser::DownloadCampainUpdData(std::string url) {
+    RunningFlag running(downloadRunning_);
+    // A weak handle: a scene reload during the download takes the manager, and the steps then stop.
+    const engine::Ref<UpdateAPIManager> manager = UpdateAPIManager::Instance;
+    if (!http_) http_ = std::make_unique<net::HttpClient>(engine::MainLoop::Current());
+    RequestRelease release{http_->Get(url)};
+    const auto request = release.request;
+    if (manager) {
+        manager->SetStatusTextInitColor();
+        manager->SetStatusText(content::InterfaceText("downloadingUpdatesText"));
+        ui::SetActive(manager->finishedTextGO, true);
+        manager->isDownloadingNow = true;
+    }
+    co_await *request;
+
+    // 1: every failed request ends alike, whatever its text says; nothing on disk changes.
+    if (request->isNetworkError() || request->isHttpError()) {
+        FailDownload(request->error().empty() ? "Request failed" : request->error());
+        co_return;
+    }
+    const std::string answer = request->text();
+    engine::Log::Info("Campaigns document received: ", answer.size(), " bytes");
+    const std::string model = LobbyManager::Instance ? ModelName(LobbyManager::Instance->distributionModel) : "B2B";
+    const std::string game = LobbyManager::Instance ? LobbyManager::Instance->gameNameForAPIServer : "Corvask 10";
+    // Reading and filtering a large document would stall frames: it runs on a worker.
+    auto filtered = std::make_shared<std::shared_ptr<content::FilteredCampaigns>>();
+    rx::Start<std::shared_ptr<content::FilteredCampaigns>>([answer, model, game] {
+        return std::make_shared<content::FilteredCampaigns>(content::FilterCampaigns(answer, model, game));
+    }).Subscribe([filtered](const std::shared_ptr<content::FilteredCampaigns>& result) { *filtered = result; });
+    // Captures a plain pointer: GCC 12 may destroy a temporary of a co_await operand twice.
+    const auto* delivered = filtered.get();
+    co_await engine::WaitUntil([delivered] { return *delivered != nullptr; });
+    const content::FilteredCampaigns& result = **filtered;
+    if (!result.error.empty()) {
+        FailDownload(result.error);
+        co_return;
+    }
+    campaignsUpdateData = result.document;
+    engine::Log::Info("Campaigns of this game: ", campaignsUpdateData->campaigns.size(), " of ", result.receivedCount);
+    if (campaignsUpdateData->campaigns.empty()) {
+        EndWithNoCampaign();
+        co_return;
+    }
+    // Stored before the old content goes, so a stop from here on is seen at the next start; the
+    // deletion takes the setting with the rest, so it is stored again at once.
+    StoreDownloadStatus(content::kDownloading);
+    co_await DeleteAllDownloadedFiles();
+    StoreDownloadStatus(content::kDownloading);
+
+    // 2 to 4
+    if (manager) manager->UpdateDownloadProgress(0);
+    SaveDownloadedCampaignDataLocally(result.indentedJson);
+    SelectFirstCampaign();
+    if (manager) manager->FillDropDownValues();
+    co_await engine::WaitForEndOfFrame();
+    request->Abort();
+    co_await engine::WaitForEndOfFrame();
+    request->Dispose();
+    co_await engine::WaitForEndOfFrame();
+    if (!manager) co_return;
+
+    // 5 to 16: the content files and media, one writer after another.
+    const std::shared_ptr<CampaignsUpdateData> document = campaignsUpdateData;
+    manager->SetAllFilesPath();
+    StoreDownloadStatus(content::kDownloading);
+    manager->ShowCampaignDownloadErrorMsg("");
+    co_await manager->SaveUITextToJsonFile(document);
+    if (UITextHolder::Instance) co_await UITextHolder::Instance->LoadUITextFromJson();
+    if (!manager) co_return;
+    manager->SetStatusTextInitColor();
+    co_await ProgressStep("downldUITxt", 0.1f);
+    if (!manager) co_return;
+    co_await manager->DownloadCharacterImages(document);
+    co_await ProgressStep("downldCharacterTxt", 0.3f);
+    if (!manager) co_return;
+    co_await manager->SaveTextTips(document);
+    co_await ProgressStep("downldTipsTxt", 0.55f);
+    if (!manager) co_return;
+    co_await manager->SaveQuestionsToJsonFile(document, true);
+    co_await ProgressStep("downldQuestionsTxt", 0.75f);
+    if (!manager) co_return;
+    co_await manager->DownloadUIImagesVideos(document);
+    UpdateDownloadProgress("downldUIImagesTxt", 0.95f);
+    if (GDRPScreenCtrl::Instance) co_await GDRPScreenCtrl::Instance->DownloadGdrpDataFromServer();
+    co_await engine::WaitForSeconds(0.2);
+    if (!manager) co_return;
+
+    // 17
+    manager->DownloadingCompleted(true);
+    onUpdateFinished.Raise(true, answer);
+}
