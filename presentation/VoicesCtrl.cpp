@@ -3,6 +3,7 @@
 #include <random>
 
 #include "content/UpdateAPIManager.h"
+#include "content/UpdateDataParser.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/SingleInstance.h"
@@ -29,6 +30,8 @@ void VoicesCtrl::Start() { StartCoroutine(StartUp()); }
 engine::Routine VoicesCtrl::StartUp() {
     PlayerAnswersOngoingStatistics::onAnswerStateChanged.Listen(
         *this, [this](AnswersStatOngoingStates state, int inRow) { OnAnswerStateChanged(state, inRow); });
+    UpdateDataParser::onUpdateFinished.Listen(
+        *this, [this](bool succeeded, std::string json) { VoicesDownloadDemandAfterCampaignUpdate(succeeded, json); });
     UpdateAPIManager::onLangChanged.Listen(*this, [this](std::string lang) { UpdateVoicesOnLangChanged(lang); });
     engine::Log::Info("VOICE voicesBundlesStorageFolderPath: ", voicesBundlesStorageFolderPath);
     engine::Log::Info("VOICE GetDefaultVoicesBundleFolderPath(): ", GetDefaultVoicesBundleFolderPath());

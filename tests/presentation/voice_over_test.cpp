@@ -300,10 +300,10 @@ TEST_F(VoiceOverTest, CampaignDownloadsAndLanguageChangesDecideWhatIsFetched) {
     io::Prefs::SetString("CurVoicesBundleLang", "ru");
     Build(http.Url("/v/"));
 
-    voices->VoicesDownloadDemandAfterCampaignUpdate(false, "{}");
+    UpdateDataParser::onUpdateFinished.Raise(false, "{}");
     EXPECT_TRUE(io::Files::Exists(Stored("ru")));  // a failed campaign download keeps it
     EXPECT_FALSE(io::Prefs::HasKey("NeedToDownloadVoices"));
-    voices->VoicesDownloadDemandAfterCampaignUpdate(true, "{}");
+    UpdateDataParser::onUpdateFinished.Raise(true, "{}");
     EXPECT_FALSE(io::Files::Exists(Stored("ru")));
     EXPECT_EQ(io::Prefs::GetInt("NeedToDownloadVoices"), 1);
 

@@ -19,7 +19,7 @@
 
 namespace {
 
-// Three questions of the campaign "Clips"; the first has a video in the data folder.
+// Three questions of the campaign "Clips", each with the same video in the data folder.
 void WriteCampaign(const std::filesystem::path& data) {
     const auto video = data / "UpdateData" / "QuestionsVideos" / "q0.mkv";
     std::filesystem::create_directories(video.parent_path());
@@ -34,7 +34,7 @@ void WriteCampaign(const std::filesystem::path& data) {
         q.typeIndex = 1;
         q.catgryCode = "1";
         q.answers = {{"Right", true}, {"Wrong", false}};
-        if (i == 0) q.videoPath = video.string();
+        q.videoPath = video.string();
         quiz.questionList.push_back(q);
     }
     io::Files::WriteAll(data / "UpdateData/Questions/Clips/en/Question.json", io::ToJson(quiz, true));
@@ -86,7 +86,7 @@ TEST_F(MediaScene, AnAnswerIsCommentedAndTheNextQuestionWaitsForTheClip) {
     ASSERT_TRUE(RunUntil([] { return VoicesHolder::Instance != nullptr; }, 10)) << "the built-in voices never loaded";
     ASSERT_TRUE(RunUntil([] { return Answerable(); }, 30));
 
-    // The first question shows its video instead of its picture, and the video plays.
+    // The question shows its video instead of its picture, and the video plays.
     auto* view = engine::GameObject::Find("MainCanvas/QuizCanvases/QuestionScreen/QuestionVideo");
     ASSERT_TRUE(view && view->activeInHierarchy());
     const auto* player = view->GetComponent<media::VideoPlayer>();
