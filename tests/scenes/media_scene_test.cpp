@@ -7,6 +7,8 @@
 #include "platform/io/Json.h"
 #include "platform/io/Prefs.h"
 #include "platform/media/VideoPlayer.h"
+#include "platform/render/OffscreenBackend.h"
+#include "platform/ui/CanvasSpace.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/EventSystem.h"
 #include "presentation/SFXManager.h"
@@ -93,6 +95,18 @@ TEST_F(MediaScene, AnAnswerIsCommentedAndTheNextQuestionWaitsForTheClip) {
     EXPECT_TRUE(player->isPlaying());
     EXPECT_GT(player->frame(), 0);
     EXPECT_EQ(view->GetComponent<ui::Image>()->sprite->texture, player->texture());
+    // On screen the middle of the view brightens as the frames do (whatever covers the screen).
+    auto drawnGrey = [&] {
+        const auto shot = render::DrawOffscreen();
+        const engine::Vec2 middle = ui::WorldRect(*view).center();
+        return shot ? shot->GetPixel(static_cast<int>(middle.x), shot->height - static_cast<int>(middle.y)) : media::Color32{};
+    };
+    const media::Color32 before = drawnGrey();
+    Advance(0.5);
+    const media::Color32 after = drawnGrey();
+    EXPECT_GT(int{after.r}, int{before.r} + 5);
+    EXPECT_NEAR(after.g, after.r, 3);
+    EXPECT_NEAR(after.b, after.r, 3);
 
     const int asked = Round().numOfAskedQuestions;
     ASSERT_TRUE(ui::EventSystem::Instance->Click(*RightAnswer()));
