@@ -316,6 +316,9 @@ TEST_F(VoiceOverTest, CampaignDownloadsAndLanguageChangesDecideWhatIsFetched) {
     ASSERT_TRUE(VoicesHolder::Instance);
     EXPECT_NEAR(VoicesHolder::Instance->correctAnswerVoices[0]->length, 0.4, 0.01);
     EXPECT_FALSE(io::Prefs::HasKey("NeedToDownloadVoices"));
+    voices->UpdateVoicesOnLangChanged("../de");  // no folder name: ignored
+    EXPECT_EQ(io::Prefs::GetString("CurVoicesBundleLang"), "de");
+    EXPECT_TRUE(log.Contains("is not a safe name: ignored"));
     voices->UpdateVoicesOnLangChanged("fr");  // not stored: a download is wanted
     EXPECT_EQ(io::Prefs::GetString("CurVoicesBundleLang"), "fr");
     EXPECT_EQ(io::Prefs::GetInt("NeedToDownloadVoices"), 1);
