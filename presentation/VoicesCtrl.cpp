@@ -2,6 +2,8 @@
 
 #include <random>
 
+#include "content/UpdateAPIManager.h"
+#include "content/UpdateDataParser.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/SingleInstance.h"
@@ -18,8 +20,8 @@ void VoicesCtrl::Awake() {
     engine::ClaimSingleInstance(Instance, *this, engine::SecondCopy::ReplacesInstance);
     voicesBundlesStorageFolderPath = io::DataFolder::Path().string() + "/VoicesStorage/";
     if (!drawNumber)
-        drawNumber = [engine = std::make_shared<std::mt19937>(std::random_device{}())](int low, int high) {
-            return std::uniform_int_distribution<int>(low, high)(*engine);
+        drawNumber = [generator = std::make_shared<std::mt19937>(std::random_device{}())](int low, int high) {
+            return std::uniform_int_distribution<int>(low, high)(*generator);
         };
 }
 
@@ -28,6 +30,9 @@ void VoicesCtrl::Start() { StartCoroutine(StartUp()); }
 engine::Routine VoicesCtrl::StartUp() {
     PlayerAnswersOngoingStatistics::onAnswerStateChanged.Listen(
         *this, [this](AnswersStatOngoingStates state, int inRow) { OnAnswerStateChanged(state, inRow); });
+    UpdateDataParser::onUpdateFinished.Listen(
+        *this, [this](bool succeeded, std::string json) { VoicesDownloadDemandAfterCampaignUpdate(succeeded, json); });
+    UpdateAPIManager::onLangChanged.Listen(*this, [this](std::string lang) { UpdateVoicesOnLangChanged(lang); });
     engine::Log::Info("VOICE voicesBundlesStorageFolderPath: ", voicesBundlesStorageFolderPath);
     engine::Log::Info("VOICE GetDefaultVoicesBundleFolderPath(): ", GetDefaultVoicesBundleFolderPath());
     co_await DownloadVoicesBundle(io::Prefs::GetString("SelectedLanguagePrefs"));

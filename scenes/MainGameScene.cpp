@@ -124,7 +124,7 @@ void BuildMainGame(engine::Scene&) {
     registration->serverWaitingCanvas = entry.connectingCanvas;
     BuildContentScreens(*canvasObject, *content, *managers->AddComponent<UITextHolder>(), entry, screens);
     AddTextAndMotion(screens, entry);
-    BuildMusicButtons(sound, *canvasObject, *entry.registrationCanvas);
+    BuildMusicButtons(sound, *screens.scoreLabel->gameObject().parent(), *entry.registrationCanvas);
     BuildTutorialPanel(*canvasObject, *entry.registrationCanvas, *registration, *content);
     // The room's text chat, over everything else.
     BuildChatPanel(*canvasObject, *managers);

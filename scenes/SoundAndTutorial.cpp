@@ -31,13 +31,16 @@ void OnClick(engine::GameObject& object, Fn fn) {
     if (auto* button = object.GetComponent<ui::Button>()) button->onClick.Add(std::move(fn));
 }
 
-// A square button showing the music face; a press toggles the music source.
+// A "Music" button with the music face at its right; a press toggles the music source. The face's
+// parent is the button, which the sound manager shows in a room only.
 ui::Image* MusicButton(engine::GameObject& parent, float x, float y, SFXManager& sound) {
-    auto* object = Box("MusicButton", &parent, x, y, 80, 80);
-    auto* face = AddImage(*object, kGold, sound.musicOnSprite);
-    object->AddComponent<ui::Button>();
+    auto* button = Box("MusicButton", &parent, x, y, 200, 80);
+    AddButton(*button, kInk, "", 30, kWhite);
+    AddLabel(*Box("Caption", button, 10, 0, 120, 80), "Music", 30, kWhite)->raycastTarget = false;
+    auto* face = AddImage(*Box("Face", button, 130, 10, 60, 60), kGold, sound.musicOnSprite);
+    face->raycastTarget = false;
     engine::Ref<SFXManager> target(&sound);
-    OnClick(*object, [target] {
+    OnClick(*button, [target] {
         if (target) target->BgMusicAudioSourceActivationBtn();
     });
     return face;
@@ -65,10 +68,10 @@ SFXManager& BuildSound(engine::GameObject& managers) {
     return *sound;
 }
 
-void BuildMusicButtons(SFXManager& sound, engine::GameObject& canvas, engine::GameObject& registrationCanvas) {
-    auto* inGame = Hidden(Box("InGameMusic", &canvas, 660, 35, 80, 80));
-    sound.bgMusicChangeBtn_Ingame = MusicButton(*inGame, 0, 0, sound);
-    sound.bgMusicChangeBtn_Registratn = MusicButton(registrationCanvas, 980, 20, sound);
+void BuildMusicButtons(SFXManager& sound, engine::GameObject& gameHeader, engine::GameObject& registrationCanvas) {
+    sound.bgMusicChangeBtn_Ingame = MusicButton(gameHeader, 660, 35, sound);
+    Hidden(sound.bgMusicChangeBtn_Ingame->gameObject().parent());
+    sound.bgMusicChangeBtn_Registratn = MusicButton(registrationCanvas, 380, 40, sound);
 }
 
 void BuildTutorialPanel(engine::GameObject& canvas, engine::GameObject& registrationCanvas, RegistrationMngr& registration,
@@ -119,7 +122,7 @@ void BuildTutorialPanel(engine::GameObject& canvas, engine::GameObject& registra
     manager->volumeMuteBtn = unmute;
     manager->volumeUnmuteBtn = mute;
 
-    auto* open = Box("TutorialButton", &registrationCanvas, 40, 20, 240, 80);
+    auto* open = Box("TutorialButton", &registrationCanvas, 390, 1640, 300, 90);
     AddButton(*open, kSky, "Tutorial", 36, kWhite);
     OnClick(*open, [target] {
         if (target) target->StartCoroutine(target->ShowVideoTutorial());

@@ -12,8 +12,8 @@ namespace scenes {
 // The "Sound" object under `managers`: the sound manager with its clips and the music, effect and voice
 // sources, and the voice-over on the voice source.
 SFXManager& BuildSound(engine::GameObject& managers);
-// The in-game music button (shown once in a room) on `canvas` and the registration view's one.
-void BuildMusicButtons(SFXManager& sound, engine::GameObject& canvas, engine::GameObject& registrationCanvas);
+// The in-game music button in the game screen's header (shown once in a room) and the registration view's one.
+void BuildMusicButtons(SFXManager& sound, engine::GameObject& gameHeader, engine::GameObject& registrationCanvas);
 // The tutorial panel over `canvas`, its "Tutorial" button on the registration canvas, and its manager
 // handed to the registration manager.
 void BuildTutorialPanel(engine::GameObject& canvas, engine::GameObject& registrationCanvas, RegistrationMngr& registration,

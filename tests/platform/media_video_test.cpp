@@ -8,7 +8,9 @@
 #include "platform/media/AudioSource.h"
 #include "platform/media/VideoPlayer.h"
 #include "platform/ui/Image.h"
+#include "platform/io/Files.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/LocalHttpServer.h"
 #include "tests/support/TempFolders.h"
 #include "tests/support/TestVideo.h"
 
@@ -129,6 +131,18 @@ TEST_F(VideoPlayerTest, TheSoundTrackPlaysThroughTheMixerAndFollowsMute) {
     EXPECT_EQ(sound->Records().back().action, "play");
     player->SetMute(false);
     EXPECT_FALSE(sound->mute);
+}
+
+TEST_F(VideoPlayerTest, AnHttpAddressIsOpenedAndPlayed) {
+    const auto file = io::UniqueTempPath("served-video");
+    ASSERT_TRUE(testsupport::EncodeTestVideo(file, {.withSound = true}));
+    testsupport::LocalHttpServer server;
+    server.Serve("/clip.mkv", {200, *io::Files::ReadAll(file), "video/x-matroska"});
+    ASSERT_TRUE(player->Open(server.Url("/clip.mkv")));
+    EXPECT_TRUE(player->isPlaying());
+    Advance(0.55);
+    ExpectShows(5);
+    std::filesystem::remove(file);
 }
 
 TEST_F(VideoPlayerTest, OnlyDataFolderFilesAndHttpAddressesAreOpened) {

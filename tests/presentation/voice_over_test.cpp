@@ -2,6 +2,7 @@
 // server (a bundle the test builds, a 404, a junk or cut-off answer, a slow older answer).
 #include <gtest/gtest.h>
 
+#include "content/UpdateAPIManager.h"
 #include "content/UpdateDataParser.h"
 #include "platform/engine/GameObject.h"
 #include "platform/io/BuildSettings.h"
@@ -299,10 +300,10 @@ TEST_F(VoiceOverTest, CampaignDownloadsAndLanguageChangesDecideWhatIsFetched) {
     io::Prefs::SetString("CurVoicesBundleLang", "ru");
     Build(http.Url("/v/"));
 
-    voices->VoicesDownloadDemandAfterCampaignUpdate(false, "{}");
+    UpdateDataParser::onUpdateFinished.Raise(false, "{}");
     EXPECT_TRUE(io::Files::Exists(Stored("ru")));  // a failed campaign download keeps it
     EXPECT_FALSE(io::Prefs::HasKey("NeedToDownloadVoices"));
-    voices->VoicesDownloadDemandAfterCampaignUpdate(true, "{}");
+    UpdateDataParser::onUpdateFinished.Raise(true, "{}");
     EXPECT_FALSE(io::Files::Exists(Stored("ru")));
     EXPECT_EQ(io::Prefs::GetInt("NeedToDownloadVoices"), 1);
 
@@ -310,11 +311,14 @@ TEST_F(VoiceOverTest, CampaignDownloadsAndLanguageChangesDecideWhatIsFetched) {
     log.Clear();
     voices->UpdateVoicesOnLangChanged("ru");  // the current language: nothing
     EXPECT_FALSE(log.Contains("VOICE newLang != CurVoicesBundleLang"));
-    voices->UpdateVoicesOnLangChanged("de");  // stored: loaded at once
+    UpdateAPIManager::onLangChanged.Raise("de");  // the player's pick, stored: loaded at once
     Advance(0.2);
     ASSERT_TRUE(VoicesHolder::Instance);
     EXPECT_NEAR(VoicesHolder::Instance->correctAnswerVoices[0]->length, 0.4, 0.01);
     EXPECT_FALSE(io::Prefs::HasKey("NeedToDownloadVoices"));
+    voices->UpdateVoicesOnLangChanged("../de");  // no folder name: ignored
+    EXPECT_EQ(io::Prefs::GetString("CurVoicesBundleLang"), "de");
+    EXPECT_TRUE(log.Contains("is not a safe name: ignored"));
     voices->UpdateVoicesOnLangChanged("fr");  // not stored: a download is wanted
     EXPECT_EQ(io::Prefs::GetString("CurVoicesBundleLang"), "fr");
     EXPECT_EQ(io::Prefs::GetInt("NeedToDownloadVoices"), 1);
