@@ -33,6 +33,8 @@
 #include "scenes/GameScreens.h"
 #include "scenes/ModeScreens.h"
 #include "scenes/PendingUserControls.h"
+#include "scenes/OnScreenKeyboard.h"
+#include "scenes/QuizLayouts.h"
 #include "scenes/SceneKit.h"
 #include "services/InternalAdsCtrl.h"
 #include "services/PostOfflineDataCtrl.h"
@@ -92,6 +94,7 @@ void BuildMainGame(engine::Scene&) {
     auto* canvasObject = engine::GameObject::Create("MainCanvas");
     canvasObject->AddComponent<ui::Canvas>();
     GameScreens screens = BuildGameScreens(*canvasObject);
+    BuildQuizLayouts(screens, *canvasObject, *managers);
 
     auto* round = managers->AddComponent<QuizMngr>();
     auto* timer = managers->AddComponent<QuestionTimer>();
@@ -117,6 +120,7 @@ void BuildMainGame(engine::Scene&) {
     auto* registration = engine::GameObject::Create("Registration")->AddComponent<RegistrationMngr>();
     BuildModeScreens(*entry.registrationCanvas, *registration, *consent, loader->categoryTextureRef->categorySpriteList);
     registration->serverWaitingCanvas = entry.connectingCanvas;
+    BuildOnScreenKeyboard(*canvasObject);
 }
 
 }  // namespace scenes
