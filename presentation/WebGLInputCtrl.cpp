@@ -80,11 +80,11 @@ void WebGLInputCtrl::MatchOther(engine::GameObject& rt, const engine::GameObject
     engine::Log::Info("MatchOther");
 }
 
-void WebGLInputCtrl::StartCountTouchTime() { startTime = engine::Time::unscaledTime(); }
+void WebGLInputCtrl::StartCountTouchTime() { startTime = engine::Time::realtimeSinceStartup(); }
 
 void WebGLInputCtrl::CloseKeyboardBtn() {
     if (!closeKeyboardBtnGO || !closeKeyboardBtnGO->activeSelf() || startTime == 0 ||
-        engine::Time::unscaledTime() - startTime >= kShortTapSeconds)
+        engine::Time::realtimeSinceStartup() - startTime >= kShortTapSeconds)
         return;
     SetActiveCloseKeyboardBtn(false);
     if (auto* events = ui::EventSystem::Instance.get();
