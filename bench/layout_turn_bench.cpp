@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr const char* kAnswers = "MainCanvas/QuizCanvases/QuestionScreen/AnswersGrid/";
+constexpr const char* kAnswers = "MainCanvas/QuizCanvases/QuestionScreen/";
 
 bool AnswersSideBySide() {
     const auto* first = engine::GameObject::Find(std::string(kAnswers) + "0");

@@ -1,6 +1,7 @@
 #include "scenes/GameScreens.h"
 
 #include "platform/ui/GridLayoutGroup.h"
+#include "platform/ui/LayoutElement.h"
 #include "presentation/CheckUpdateVideo.h"
 #include "presentation/Rotate.h"
 #include "quiz/GameMngr.h"
@@ -58,16 +59,18 @@ void BuildQuestionScreen(GameScreens& s, engine::GameObject* parent) {
     s.questionLabel->resizeTextForBestFit = true;
     s.questionLabel->resizeTextMinSize = 24;
     s.questionLabel->resizeTextMaxSize = 46;
-    // The answers fill a grid over the whole screen; its padding places them (the layout records set it).
-    auto* answers = Fill("AnswersGrid", s.questionScreen);
-    s.answersGrid = answers->AddComponent<ui::GridLayoutGroup>();
+    // The screen is the answers' grid; its padding places them (the layout records set it) and the
+    // timer, picture and question keep their own places.
+    for (auto* placed : {&s.timerLabel->gameObject(), s.questionImageHolder, &s.questionLabel->gameObject()})
+        placed->AddComponent<ui::LayoutElement>();
+    s.answersGrid = s.questionScreen->AddComponent<ui::GridLayoutGroup>();
     s.answersGrid->padding.top = 640;
     s.answersGrid->cellSize = {900, 130};
     s.answersGrid->spacing = {0, 30};
     s.answersGrid->childAlignment = ui::TextAnchor::UpperCenter;
     s.answersGrid->constraint = ui::GridLayoutGroup::Constraint::FixedColumnCount;
     s.answersGrid->constraintCount = 1;
-    for (int slot = 0; slot < 4; ++slot) s.answerButtons.push_back(AnswerButtonObject(answers, slot));
+    for (int slot = 0; slot < 4; ++slot) s.answerButtons.push_back(AnswerButtonObject(s.questionScreen, slot));
 }
 
 void BuildProgress(GameScreens& s, engine::GameObject* parent) {

@@ -34,12 +34,13 @@ ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0" \
 quiz_pid=$!
 log=$work/Game.log
 wid=""
-for _ in $(seq 200); do
+# A sanitizer build under a full parallel test run may take a while to open it.
+for _ in $(seq 1200); do
   wid=$(xdotool search --name '^Quillora$' 2>/dev/null | head -n 1 || true)
   [ -n "$wid" ] && break
   sleep 0.05
 done
-[ -n "$wid" ] || fail "the game opened no window"
+[ -n "$wid" ] || fail "the game opened no window: $(head -n 3 "$work/Game.log" | tr '\n' ' ')"
 
 seen() { grep -c -- "$1" "$log" || true; }
 # Clicks window point X,Y until the log shows PATTERN more often than before, for up to SECONDS.

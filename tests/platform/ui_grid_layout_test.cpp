@@ -9,6 +9,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasSpace.h"
 #include "platform/ui/GridLayoutGroup.h"
+#include "platform/ui/LayoutElement.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {
@@ -80,5 +81,21 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"LowerRightCornerMirrorsBothAxes", {}, LR, H, ui::TextAnchor::UpperLeft, Cols, 3,
              {{50, 25}, {25, 25}, {0, 25}, {50, 0}, {25, 0}}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+class GridLayoutIgnoring : public testsupport::EngineFixture {};
+
+TEST_F(GridLayoutIgnoring, AChildThatIgnoresLayoutKeepsItsPlaceAndTakesNoCell) {
+    auto* canvas = engine::GameObject::Create("Canvas");
+    canvas->AddComponent<ui::Canvas>()->referenceResolution = {200, 100};
+    auto* grid = canvas->AddComponent<Grid>();
+    grid->cellSize = {20, 20};
+    auto* title = engine::GameObject::Create("Title", canvas);
+    title->rect.anchoredPosition = {33, 44};
+    title->AddComponent<ui::LayoutElement>();
+    auto* cell = engine::GameObject::Create("Cell", canvas);
+    grid->Apply();
+    EXPECT_EQ(title->rect.anchoredPosition, (engine::Vec2{33, 44}));
+    EXPECT_EQ(ui::WorldRect(*cell).x, 0);  // the first cell is the cell's
+}
 
 }  // namespace
