@@ -8,6 +8,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/ClickEvents.h"
 #include "platform/ui/GridLayoutGroup.h"
+#include "presentation/CanvasOrientationFit.h"
 #include "presentation/CloseKeyboardButton.h"
 #include "presentation/DetectInputFocus.h"
 #include "presentation/KeyboardDragHandler.h"
@@ -85,6 +86,7 @@ void BuildKeyboard(engine::GameObject& owner, bool mobile) {
     auto* canvasObject = engine::GameObject::Create("KeyboardCanvas");
     auto* canvas = canvasObject->AddComponent<ui::Canvas>();
     canvas->sortingOrder = 10;
+    canvasObject->AddComponent<CanvasOrientationFit>();
     auto* keyboard = owner.AddComponent<KeyboardScript>();
     keyboard->isMobileDevice = mobile;
     keyboard->keyboardCanvas = Hidden(canvasObject);
