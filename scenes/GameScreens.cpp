@@ -1,7 +1,9 @@
 #include "scenes/GameScreens.h"
 
 #include "platform/ui/GridLayoutGroup.h"
+#include "platform/ui/LayoutElement.h"
 #include "presentation/CheckUpdateVideo.h"
+#include "presentation/Rotate.h"
 #include "quiz/GameMngr.h"
 #include "quiz/GameUIMngr.h"
 #include "quiz/QuestionTimer.h"
@@ -18,8 +20,9 @@ namespace {
 
 using namespace palette;
 
+// Placed by the answer grid.
 engine::GameObject* AnswerButtonObject(engine::GameObject* parent, int slot) {
-    auto* button = Box(std::to_string(slot), parent, 90, 640 + slot * 160.0f, 900, 130);
+    auto* button = Box(std::to_string(slot), parent, 0, 0, 900, 130);
     AddImage(*button, kWhite, Artwork::RoundedPanel());
     button->AddComponent<ui::Button>();
     auto* letter = Box("ImgCircleText", button, 20, 15, 100, 100);
@@ -46,27 +49,45 @@ void BuildHeader(GameScreens& s, engine::GameObject* parent) {
 void BuildQuestionScreen(GameScreens& s, engine::GameObject* parent) {
     s.questionScreen = Hidden(Box("QuestionScreen", parent, 0, 210, 1080, 1300));
     s.timerLabel = AddLabel(*Box("QuestionTimer", s.questionScreen, 415, 0, 250, 70), "00:20", 52, kGold);
-    s.questionPicture = Box("QuestionPicture", s.questionScreen, 340, 80, 400, 300);
+    s.questionImageHolder = Box("QuestionImageHolder", s.questionScreen, 340, 80, 400, 300);
+    s.questionPicture = Box("QuestionPicture", s.questionImageHolder, 0, 0, 400, 300);
     AddImage(*s.questionPicture, kWhite)->preserveAspect = true;
     s.questionPicture->AddComponent<ui::Button>();
-    s.videoView = Hidden(Box("QuestionVideo", s.questionScreen, 340, 80, 400, 300));
+    s.videoView = Hidden(Box("QuestionVideo", s.questionImageHolder, 0, 0, 400, 300));
     AddImage(*s.videoView, kWhite)->preserveAspect = true;
     s.questionLabel = AddLabel(*Box("QuestionText", s.questionScreen, 60, 400, 960, 220), "", 46, kWhite);
     s.questionLabel->resizeTextForBestFit = true;
     s.questionLabel->resizeTextMinSize = 24;
     s.questionLabel->resizeTextMaxSize = 46;
+    // The screen is the answers' grid; its padding places them (the layout records set it) and the
+    // timer, picture and question keep their own places.
+    for (auto* placed : {&s.timerLabel->gameObject(), s.questionImageHolder, &s.questionLabel->gameObject()})
+        placed->AddComponent<ui::LayoutElement>();
+    s.answersGrid = s.questionScreen->AddComponent<ui::GridLayoutGroup>();
+    s.answersGrid->padding.top = 640;
+    s.answersGrid->cellSize = {900, 130};
+    s.answersGrid->spacing = {0, 30};
+    s.answersGrid->childAlignment = ui::TextAnchor::UpperCenter;
+    s.answersGrid->constraint = ui::GridLayoutGroup::Constraint::FixedColumnCount;
+    s.answersGrid->constraintCount = 1;
     for (int slot = 0; slot < 4; ++slot) s.answerButtons.push_back(AnswerButtonObject(s.questionScreen, slot));
 }
 
 void BuildProgress(GameScreens& s, engine::GameObject* parent) {
-    auto* grid = Box("CategoryProgress", parent, 40, 1530, 1000, 150);
-    auto* layout = grid->AddComponent<ui::GridLayoutGroup>();
-    layout->cellSize = {100, 150};
-    layout->spacing = {40, 0};
+    // The counters fill a grid over the whole screen; its padding places them (the layout records set it).
+    auto* grid = Fill("CategoryProgress", parent);
+    s.progressGrid = grid->AddComponent<ui::GridLayoutGroup>();
+    s.progressGrid->padding = {40, 40, 1530, 240};
+    s.progressGrid->cellSize = {100, 150};
+    s.progressGrid->spacing = {40, 0};
     for (int i = 0; i < 6; ++i) {
         auto* entry = Hidden(Box("Progress" + std::to_string(i), grid, 0, 0, 100, 150));
         AddImage(*Box("characterImg", entry, 0, 0, 100, 100), kWhite);
-        AddLabel(*Box("questCounterTxt", entry, 0, 110, 100, 40), "0", 36, kWhite);
+        // The counter keeps to the cell's foot whatever size the layout gives it.
+        auto* counter = Box("questCounterTxt", entry, 0, 110, 100, 40);
+        counter->rect.anchorMin = counter->rect.anchorMax = counter->rect.pivot = {0.5f, 0};
+        counter->rect.anchoredPosition = {0, 0};
+        AddLabel(*counter, "0", 36, kWhite);
         s.progressEntries.push_back(entry);
     }
 }
@@ -138,6 +159,9 @@ void BuildOverlays(GameScreens& s, engine::GameObject* canvas) {
     s.downloadingScreen = Hidden(Fill("ExtraDownloadingScreen", canvas));
     AddImage(*s.downloadingScreen, kShade);
     Label("Caption", s.downloadingScreen, "Preparing questions...", 48, kWhite);
+    auto* spinner = Centred("Spinner", s.downloadingScreen, 140, 140, 0, 200);
+    AddImage(*spinner, kGold, Artwork::Disc());
+    spinner->AddComponent<Rotate>();
 }
 
 template <class Fn>

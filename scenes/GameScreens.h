@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/engine/GameObject.h"
+#include "platform/ui/GridLayoutGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
@@ -20,6 +21,7 @@ namespace scenes {
 struct GameScreens {
     engine::GameObject* quizCanvases = nullptr;
     engine::GameObject* questionScreen = nullptr;
+    engine::GameObject* questionImageHolder = nullptr;
     engine::GameObject* questionPicture = nullptr;
     engine::GameObject* videoView = nullptr;
     ui::Text* questionLabel = nullptr;
@@ -30,6 +32,7 @@ struct GameScreens {
     ui::Image* timeBar = nullptr;
     std::vector<engine::GameObject*> answerButtons;
     std::vector<engine::GameObject*> progressEntries;
+    ui::GridLayoutGroup *answersGrid = nullptr, *progressGrid = nullptr;
     engine::GameObject* bottomBlock = nullptr;
     std::vector<ui::Text*> bottomNames, bottomScores;
     engine::GameObject *newGameButton = nullptr, *shareButton = nullptr, *quitButton = nullptr;

@@ -38,6 +38,8 @@
 #include "scenes/ContentScreens.h"
 #include "presentation/ArabicTranslatorCtrl.h"
 #include "scenes/TextAndMotion.h"
+#include "scenes/OnScreenKeyboard.h"
+#include "scenes/QuizLayouts.h"
 #include "scenes/SceneKit.h"
 #include "scenes/SoundAndTutorial.h"
 #include "services/InternalAdsCtrl.h"
@@ -95,6 +97,7 @@ void BuildMainGame(engine::Scene&) {
     auto* canvasObject = engine::GameObject::Create("MainCanvas");
     canvasObject->AddComponent<ui::Canvas>();
     GameScreens screens = BuildGameScreens(*canvasObject);
+    BuildQuizLayouts(screens, *canvasObject, *managers);
 
     auto* round = managers->AddComponent<QuizMngr>();
     auto* timer = managers->AddComponent<QuestionTimer>();
@@ -128,6 +131,8 @@ void BuildMainGame(engine::Scene&) {
     BuildTutorialPanel(*canvasObject, *entry.registrationCanvas, *registration, *content);
     // The room's text chat, over everything else.
     BuildChatPanel(*canvasObject, *managers);
+    // The on-screen keyboard, over the chat panel whose field it may type into.
+    BuildOnScreenKeyboard(*canvasObject);
     managers->AddComponent<ArabicTranslatorCtrl>()->UIRoots = {canvasObject};
     for (auto* button : screens.answerButtons) button->FindChild("AnswerText")->tag = "flipAlingnmentToArabic";
 }

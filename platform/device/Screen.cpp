@@ -34,6 +34,8 @@ bool Screen::IsLandscape() {
     return Now().width >= Now().height;
 }
 
+bool Screen::HasReportedOrientation() { return Now().reported != ScreenOrientation::Unknown; }
+
 void Screen::SetSize(int width, int height) {
     State& state = Now();
     if (state.width == width && state.height == height) return;

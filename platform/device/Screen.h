@@ -17,6 +17,8 @@ public:
     // Landscape when at least as wide as high, else portrait; a reported orientation wins over the shape.
     static ScreenOrientation orientation();
     static bool IsLandscape();
+    // True once the display has reported an orientation of its own.
+    static bool HasReportedOrientation();
 
     // Called by the backend. A size with a zero side (a minimised window) is kept, so readers can tell,
     // but raises no change.

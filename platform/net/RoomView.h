@@ -5,13 +5,19 @@
 //   view->RegisterRpc<int>("StartTimerAtNewJoinedUser", [this](int seconds) { ... });
 //   view->RegisterRpc("GameOver", net::RpcShape::Texts(1), [this](const net::RpcCall& call) { ... });
 //   view->RPC("ReceiveRoomName", net::RpcTarget::Others, roomName, nickName);
+// A view can also observe components (RoomStreamObserver): while others are in the room, the owner of the
+// object (the room's master, for the scene's objects) writes their stream ten times a second and every other
+// device reads it, on the remote call "ObservedStream" that the view keeps to itself.
 #include <functional>
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/engine/Component.h"
+#include "platform/engine/Object.h"
 #include "platform/net/RoomClient.h"
+#include "platform/net/RoomStream.h"
 
 namespace net {
 
@@ -25,6 +31,13 @@ public:
     // Scene data.
     int viewId = 0;
     RoomClient* client = nullptr;  // the device's client; Room::Client() when left empty
+    // Components that implement RoomStreamObserver, written and read in this order.
+    std::vector<engine::Ref<engine::Component>> observedComponents;
+    static constexpr float kWriteSeconds = 0.1f;
+    static constexpr const char* kStreamMethod = "ObservedStream";
+
+    // True on the device that writes the observed streams.
+    bool IsMine() const;
 
     void RegisterRpc(const std::string& method, RpcShape shape, Receiver receiver);
     // Typed: the parameters (int or std::string) give the shape.
@@ -42,6 +55,7 @@ public:
     }
 
     void Awake() override;
+    void Update() override;
 
 private:
     struct Method {
@@ -51,9 +65,12 @@ private:
 
     void Send(const std::string& method, RpcTarget target, RpcArgs args);
     void Receive(const RpcCall& call);
+    void WriteStreams(RoomClient& device);
+    void ReadStreams(const RpcCall& call);
 
     std::map<std::string, Method> methods_;
     std::weak_ptr<RoomViewTable> table_;
+    float sinceWrite_ = 0;
 };
 
 }  // namespace net

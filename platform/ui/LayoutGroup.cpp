@@ -3,13 +3,16 @@
 #include <algorithm>
 
 #include "platform/ui/CanvasSpace.h"
+#include "platform/ui/LayoutElement.h"
 
 namespace ui {
 
 std::vector<engine::GameObject*> LayoutGroup::ActiveChildren() const {
     std::vector<engine::GameObject*> children;
     for (const auto& child : gameObject().children())
-        if (child->activeSelf() && !child->IsDestroyed()) children.push_back(child.get());
+        if (child->activeSelf() && !child->IsDestroyed())
+            if (const auto* element = child->GetComponent<LayoutElement>(); !element || !element->ignoreLayout)
+                children.push_back(child.get());
     return children;
 }
 

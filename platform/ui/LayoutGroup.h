@@ -2,7 +2,8 @@
 // Base of the components that place their object's active children. A group lays out when asked
 // (Apply, or LayoutRebuilder for a whole branch), and in LateUpdate whenever its set of active
 // children or its own size changed since it last did, so a child moved by a tween keeps its place
-// until then. Placed children are anchored at the group's upper-left corner.
+// until then. Placed children are anchored at the group's upper-left corner. A child whose
+// LayoutElement ignores layout keeps its own place.
 #include <vector>
 
 #include "platform/engine/Component.h"

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/device/Screen.h"
 #include "platform/engine/GameObject.h"
 #include "platform/render/Display.h"
 #include "platform/render/WindowBackend.h"
@@ -31,6 +32,21 @@ SDL_Event MouseRelease(int x, int y, Uint8 button = SDL_BUTTON_LEFT, Uint32 mous
     event.button.which = mouse;
     event.button.x = x;
     event.button.y = y;
+    return event;
+}
+
+SDL_Event Mouse(Uint32 type, int x, int y, Uint32 held = SDL_BUTTON_LMASK) {
+    SDL_Event event{};
+    event.type = type;
+    if (type == SDL_MOUSEMOTION) {
+        event.motion.x = x;
+        event.motion.y = y;
+        event.motion.state = held;
+    } else {
+        event.button.button = SDL_BUTTON_LEFT;
+        event.button.x = x;
+        event.button.y = y;
+    }
     return event;
 }
 
@@ -66,6 +82,10 @@ protected:
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     }
     void SetUp() override { ASSERT_TRUE(window) << "the offscreen video driver should open a window"; }
+    void TearDown() override {
+        window.reset();
+        device::Screen::Reset();
+    }
 
     ui::EventSystem* events = GameObject::Create("EventSystem")->AddComponent<ui::EventSystem>();
     GameObject* canvas = testsupport::MakeCanvas("Canvas", 0);
@@ -144,6 +164,72 @@ TEST_F(RenderWindow, FramesScaleTheCanvasToTheWindow) {
     EXPECT_TRUE(testsupport::ColorNear(picture->GetPixel(25, 175), testsupport::kRed));   // lower left quarter
     EXPECT_TRUE(testsupport::ColorNear(picture->GetPixel(75, 175), testsupport::kBlack));  // beyond its 50 pixels
     EXPECT_EQ(canvas->GetComponent<ui::Canvas>()->screenSize, (engine::Vec2{100, 200}));
+}
+
+// Records presses, drags and releases with their canvas and screen points.
+class PointerJournal : public engine::Component,
+                       public ui::PointerDownHandler,
+                       public ui::PointerUpHandler,
+                       public ui::DragHandler {
+public:
+    std::vector<std::string> seen;
+    void OnPointerDown(const ui::PointerEventData& e) override { Note("down", e); }
+    void OnPointerUp(const ui::PointerEventData& e) override { Note("up", e); }
+    void OnDrag(const ui::PointerEventData& e) override { Note("drag", e); }
+
+private:
+    void Note(const char* what, const ui::PointerEventData& e) {
+        seen.push_back(std::string(what) + " " + std::to_string(static_cast<int>(e.position.x)) + "," +
+                       std::to_string(static_cast<int>(e.position.y)) + " screen " +
+                       std::to_string(static_cast<int>(e.screenPosition.x)) + "," +
+                       std::to_string(static_cast<int>(e.screenPosition.y)));
+    }
+};
+
+TEST_F(RenderWindow, PressesDragsAndReleasesReachThePointerHandlers) {
+    auto* pad = testsupport::MakeBox("Pad", canvas, {0, 0, 200, 400});
+    pad->AddComponent<ui::Image>();
+    auto* journal = pad->AddComponent<PointerJournal>();
+    Deliver(Mouse(SDL_MOUSEMOTION, 10, 10, 0));  // moved without a button: no drag
+    Deliver(Mouse(SDL_MOUSEBUTTONDOWN, 50, 150));
+    Deliver(Mouse(SDL_MOUSEMOTION, 60, 100));
+    Deliver(Mouse(SDL_MOUSEBUTTONUP, 60, 100));
+    // Half a unit per pixel; canvas and screen points count from the lower left.
+    EXPECT_EQ(journal->seen, (std::vector<std::string>{"down 100,100 screen 50,50", "drag 120,200 screen 60,100",
+                                                       "up 120,200 screen 60,100"}));
+}
+
+TEST_F(RenderWindow, TheScreenKnowsTheWindowAndTheDisplaysOrientation) {
+    EXPECT_EQ(device::Screen::width(), 100);
+    EXPECT_EQ(device::Screen::height(), 200);
+    EXPECT_FALSE(device::Screen::IsLandscape());
+    SDL_Event turned{};
+    turned.type = SDL_DISPLAYEVENT;
+    turned.display.event = SDL_DISPLAYEVENT_ORIENTATION;
+    turned.display.data1 = SDL_ORIENTATION_LANDSCAPE;
+    Deliver(turned);
+    EXPECT_TRUE(device::Screen::HasReportedOrientation());
+    EXPECT_TRUE(device::Screen::IsLandscape());
+    EXPECT_EQ(device::Screen::orientation(), device::ScreenOrientation::LandscapeLeft);
+}
+
+TEST_F(RenderWindow, AHalvedRenderRatioDrawsFewerPixelsAndClicksStillLand) {
+    MakeButton("Upper", {0, 200, 200, 200});
+    MakeButton("Lower", {0, 0, 200, 200});
+    auto* image = testsupport::MakeBox("Red", canvas, {0, 0, 100, 100})->AddComponent<ui::Image>();
+    image->color = {1, 0, 0, 1};
+    device::Screen::ScaleRenderRatio(0.5f);
+    EXPECT_EQ(window->renderer().OutputSize(), (engine::Vec2{50, 100}));
+    Frame();
+    window->Draw();
+    const auto picture = window->Capture();
+    ASSERT_TRUE(picture);
+    ASSERT_EQ(picture->width, 100);  // the window still shows all of it
+    EXPECT_TRUE(testsupport::ColorNear(picture->GetPixel(25, 175), testsupport::kRed));
+    EXPECT_TRUE(testsupport::ColorNear(picture->GetPixel(75, 175), testsupport::kWhite));  // the button beside it
+    Deliver(MouseRelease(80, 150));
+    Deliver(MouseRelease(50, 50));
+    EXPECT_EQ(clicks, (std::vector<std::string>{"Lower", "Upper"}));
 }
 
 TEST_F(RenderWindow, OffscreenVideoDriverIsNoDisplay) { EXPECT_FALSE(render::HasDisplay()); }

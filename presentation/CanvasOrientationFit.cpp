@@ -1,0 +1,13 @@
+#include "presentation/CanvasOrientationFit.h"
+
+#include "platform/device/Screen.h"
+#include "platform/engine/GameObject.h"
+#include "platform/ui/Canvas.h"
+
+void CanvasOrientationFit::Update() {
+    auto* canvas = gameObject().GetComponent<ui::Canvas>();
+    if (!canvas || device::Screen::width() <= 0 || device::Screen::height() <= 0) return;
+    const bool landscape = device::Screen::IsLandscape();
+    canvas->referenceResolution = landscape ? landscapeReference : portraitReference;
+    canvas->matchWidthOrHeight = landscape ? 1.0f : 0.0f;
+}

@@ -1,0 +1,11 @@
+#include "presentation/CloseKeyboardButton.h"
+
+#include "presentation/WebGLInputCtrl.h"
+
+void CloseKeyboardButton::OnPointerDown(const ui::PointerEventData&) {
+    if (WebGLInputCtrl::Instance) WebGLInputCtrl::Instance->StartCountTouchTime();
+}
+
+void CloseKeyboardButton::OnPointerClicked(const ui::PointerEventData&) {
+    if (WebGLInputCtrl::Instance) WebGLInputCtrl::Instance->CloseKeyboardBtn();
+}

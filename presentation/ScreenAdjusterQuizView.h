@@ -1,0 +1,20 @@
+#pragma once
+// Every frame, sets the scale of each listed element of the quiz view between its values for the
+// biggest and the smallest screen ratio, by the screen's aspect factor (ScreenRatio.h).
+#include <vector>
+
+#include "platform/engine/Component.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Object.h"
+#include "presentation/ScreenRatio.h"
+
+class ScreenAdjusterQuizView : public engine::Component {
+public:
+    float smallestScreenRatio = screenratio::kSmallest;
+    float biggestScreenRatio = 0.6f;
+    // Parallel lists, set in the scene.
+    std::vector<engine::Ref<engine::GameObject>> ObjToAdjustList;
+    std::vector<float> maxStatsScaleList, minStatsScaleList;
+
+    void Update() override;
+};

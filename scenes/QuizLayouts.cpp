@@ -1,0 +1,122 @@
+#include "scenes/QuizLayouts.h"
+
+#include "platform/render/Camera.h"
+#include "presentation/CanvasOrientationFit.h"
+#include "presentation/CheckWebGLQuizUI.h"
+#include "presentation/DeviceOrientation.h"
+#include "presentation/LeaderboardScreenAdj.h"
+#include "presentation/ScreenAdjuster.h"
+#include "presentation/ScreenAdjusterQuizView.h"
+#include "presentation/ScreenShapeBridge.h"
+#include "presentation/WebGLScreenFix.h"
+
+namespace scenes {
+namespace {
+
+constexpr engine::Vec2 kPortrait{1080, 1920};
+constexpr engine::Vec2 kTopCentre{0.5f, 1}, kBottomCentre{0.5f, 0}, kCentre{0.5f, 0.5f};
+
+// Anchors the object (and its pivot) at `anchor` of its parent, keeping the place it has in a parent of
+// `parentSize`.
+void KeepAt(engine::GameObject* object, engine::Vec2 anchor, engine::Vec2 parentSize) {
+    if (!object) return;
+    engine::RectTransform& t = object->rect;
+    const engine::Rect r = t.RectIn({0, 0, parentSize.x, parentSize.y});
+    t.anchorMin = t.anchorMax = t.pivot = anchor;
+    t.sizeDelta = {r.width, r.height};
+    t.anchoredPosition = {r.x + anchor.x * r.width - anchor.x * parentSize.x,
+                          r.y + anchor.y * r.height - anchor.y * parentSize.y};
+}
+
+// Stretches the object across its parent's width.
+void StretchAcross(engine::GameObject* object) {
+    object->rect.anchorMin.x = 0;
+    object->rect.anchorMax.x = 1;
+    object->rect.sizeDelta.x = 0;
+    object->rect.anchoredPosition.x = 0;
+}
+
+GridDetails Grid(PaddingDetails padding, engine::Vec2 cell, engine::Vec2 spacing, int count) {
+    GridDetails grid;
+    grid.padding = padding;
+    grid.cellSize = cell;
+    grid.cellSpacing = spacing;
+    grid.gridConstraintCount = count;
+    return grid;
+}
+
+// Portrait: one column of answers under the question, the counters in a row at the foot. Landscape
+// (a 1920 × 1080 canvas): two columns of answers, the counters in two rows in the top-right corner.
+std::vector<WebGLQuizScreenUIData> LayoutRecords() {
+    WebGLQuizScreenUIData portrait;
+    portrait.orientationType = webGLScreenOrientationTypes::Portrait;
+    portrait.questionTxtboxWidthHeight = {960, 220};
+    portrait.questionImageHolderScale = {1, 1, 1};
+    portrait.answersGridDetails = Grid({0, 0, 640, 0}, {900, 130}, {0, 30}, 1);
+    portrait.characterProgressGridDetails = {36, {1, 1, 1}, {100, 40}, Grid({40, 40, 1530, 240}, {100, 150}, {40, 0}, 1)};
+
+    WebGLQuizScreenUIData landscape;
+    landscape.orientationType = webGLScreenOrientationTypes::Landscape;
+    landscape.questionTxtboxWidthHeight = {1700, 130};
+    landscape.questionImageHolderScale = {0.55f, 0.55f, 1};
+    landscape.answersGridDetails = Grid({0, 0, 560, 0}, {820, 110}, {40, 20}, 2);
+    landscape.characterProgressGridDetails = {26, {0.55f, 0.55f, 1}, {80, 30},
+                                              Grid({1500, 20, 20, 880}, {80, 85}, {20, 10}, 2)};
+    return {portrait, landscape};
+}
+
+void AnchorForBothShapes(const GameScreens& s) {
+    for (auto* header : {s.quizCanvases->FindChild("Header"), s.quizCanvases->FindChild("TimeBar"),
+                         s.finalScoreCaption, s.leaderboardCaption})
+        KeepAt(header, kTopCentre, kPortrait);
+    KeepAt(s.quizCanvases->FindChild("InGameControls"), kBottomCentre, kPortrait);
+    KeepAt(s.explanationPanel, kBottomCentre, kPortrait);
+    KeepAt(s.rulesPanel->FindChild("RulesBox"), kCentre, kPortrait);
+    StretchAcross(s.questionScreen);
+    const engine::Vec2 screenSize{kPortrait.x, s.questionScreen->rect.sizeDelta.y};
+    for (auto* part : {s.timerLabel ? &s.timerLabel->gameObject() : nullptr, s.questionImageHolder,
+                       s.questionLabel ? &s.questionLabel->gameObject() : nullptr})
+        KeepAt(part, kTopCentre, screenSize);
+}
+
+void AddAdapters(const GameScreens& s, engine::GameObject& managers) {
+    // Slightly larger header and controls, raised from the foot, on phones taller than 0.6.
+    auto* quizView = managers.AddComponent<ScreenAdjusterQuizView>();
+    quizView->ObjToAdjustList = {s.quizCanvases->FindChild("Header")};
+    quizView->maxStatsScaleList = {1};
+    quizView->minStatsScaleList = {1.1f};
+    auto* controls = managers.AddComponent<ScreenAdjuster>();
+    controls->ObjToAdjustList = {s.quizCanvases->FindChild("InGameControls")};
+    controls->maxStatsScaleList = {1};
+    controls->minStatsScaleList = {1};
+    controls->maxStatsPosYList = {20};
+    controls->minStatsPosYList = {80};
+
+    auto* camera = engine::GameObject::Create("Main Camera");
+    camera->AddComponent<render::Camera>();
+    auto* leaderboard = camera->AddComponent<LeaderboardScreenAdj>();
+    leaderboard->UnitsSize = 10;
+}
+
+}  // namespace
+
+void BuildQuizLayouts(const GameScreens& s, engine::GameObject& canvas, engine::GameObject& managers) {
+    canvas.AddComponent<CanvasOrientationFit>();
+    AnchorForBothShapes(s);
+
+    auto* quizUI = managers.AddComponent<CheckWebGLQuizUI>();
+    quizUI->questionTextBoxHolder = &s.questionLabel->gameObject();
+    quizUI->questionImgBoxHolder = s.questionImageHolder;
+    quizUI->answersGridHolder = s.answersGrid;
+    quizUI->characterProgressGridHolder = s.progressGrid;
+    quizUI->quizScreenSetting = LayoutRecords();
+    auto* orientation = managers.AddComponent<DeviceOrientation>();
+    orientation->quizWebGLUIRef = quizUI;
+    auto* bridge = managers.AddComponent<ScreenShapeBridge>();
+    bridge->quizUI = quizUI;
+    bridge->deviceOrientation = orientation;
+    managers.AddComponent<WebGLScreenFix>();
+    AddAdapters(s, managers);
+}
+
+}  // namespace scenes

@@ -1,0 +1,118 @@
+#!/usr/bin/env bash
+# The game in a real window on its own Xvfb display, played with real pointer and keyboard events from
+# xdotool: the player form filled by clicks, typed keys and a tap on the on-screen keyboard (a device
+# built as mobile), Play and Start, questions answered by clicks, and the window turned to landscape and
+# back. Every step is confirmed in the game's log; screenshots of the window (ImageMagick's import, by
+# window id) show both quiz layouts and are kept in OUTDIR to be looked at.
+#   real_window.sh QUIZ OUTDIR
+set -euo pipefail
+quiz=$1
+outdir=$2
+here=$(cd "$(dirname "$0")" && pwd)
+work=$(mktemp -d)
+source "$here/session_lib.sh"
+xvfb_pid="" quiz_pid=""
+cleanup() {
+  for pid in "$quiz_pid" "$xvfb_pid"; do [ -n "$pid" ] && kill "$pid" 2>/dev/null || true; done
+  wait 2>/dev/null || true
+  [ -n "${KEEP_WORK:-}" ] && echo "kept $work" || rm -rf "$work"
+}
+trap cleanup EXIT
+mkdir -p "$outdir"
+rm -f "$outdir"/*.png
+
+# Xvfb picks a free display number itself and writes it to the descriptor it is given.
+Xvfb -displayfd 3 -screen 0 1600x1200x24 -nolisten tcp 3>"$work/display" 2>"$work/Xvfb.log" &
+xvfb_pid=$!
+display=$(await_line "$work/display" '^\([0-9][0-9]*\)$' 10) || fail "Xvfb did not start"
+export DISPLAY=":$display"
+
+# The display's own libraries (D-Bus, the GL driver that SDL unloads) keep a few allocations at exit, which
+# the leak checker cannot tell from ours; leaks are checked by the unit tests, which draw offscreen.
+ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0" \
+  "$quiz" --data-dir "$work/data" --set mobile=true --time-scale 2 >"$work/Game.log" 2>&1 &
+quiz_pid=$!
+log=$work/Game.log
+wid=""
+# A sanitizer build under a full parallel test run may take a while to open it.
+for _ in $(seq 1200); do
+  wid=$(xdotool search --name '^Quillora$' 2>/dev/null | head -n 1 || true)
+  [ -n "$wid" ] && break
+  sleep 0.05
+done
+[ -n "$wid" ] || fail "the game opened no window: $(head -n 3 "$work/Game.log" | tr '\n' ' ')"
+
+seen() { grep -c -- "$1" "$log" || true; }
+# Clicks window point X,Y until the log shows PATTERN more often than before, for up to SECONDS.
+click_until() {
+  local x=$1 y=$2 pattern=$3 seconds=$4 before
+  before=$(seen "$pattern")
+  for _ in $(seq $((seconds * 2))); do
+    xdotool mousemove --window "$wid" "$x" "$y" click 1
+    for _ in $(seq 10); do
+      [ "$(seen "$pattern")" -gt "$before" ] && return 0
+      sleep 0.05
+    done
+  done
+  fail "clicking $x,$y never logged '$pattern'"
+}
+await() { await_line "$log" "\\($1\\)" "$2" >/dev/null || fail "the log never showed '$1'"; }
+# Waits until PATTERN has been logged at least COUNT times.
+await_count() {
+  for _ in $(seq $(($3 * 20))); do
+    [ "$(seen "$1")" -ge "$2" ] && return 0
+    sleep 0.05
+  done
+  fail "the log showed '$1' fewer than $2 times"
+}
+await "running in a window" 5
+type_keys() { xdotool windowfocus --sync "$wid" type --delay 20 "$1"; }
+shot() { sleep 0.3; import -window "$wid" "$outdir/$1.png" || fail "no screenshot $1"; }
+# The colour at X,Y of a screenshot, as ImageMagick names it.
+pixel() { convert "$outdir/$1.png" -format "%[pixel:p{$2,$3}]" info:; }
+
+# The portrait window is 540 × 960: half the interface's 1080 × 1920 units.
+click_until 270 240 "FocusInput: Name" 20
+type_keys "Tess"
+await "Current name value Tess$" 5
+# A tap on the on-screen keyboard's "x".
+xdotool mousemove --window "$wid" 88 851 click 1
+await "Current name value Tessx$" 5
+shot keyboard
+# The first tap beside the edited field closes the overlay; the field takes a later one.
+click_until 270 320 "FocusInput: Email" 5
+type_keys "tess@example.com"
+click_until 270 400 "FocusInput: Division" 5
+type_keys "North"
+xdotool mousemove --window "$wid" 480 681 click 1   # the keyboard's Done
+xdotool mousemove --window "$wid" 65 625 click 1    # consent
+click_until 270 715 "Created New Room" 5            # Play
+click_until 270 745 "ActivateQuizCanvas True" 5     # Start game
+
+click_until 270 457 "Answer state:" 30              # answer A of the first question
+await_count "ActivateQuizCanvas True" 2 30
+xdotool windowsize "$wid" 960 540
+await "New Orientation : Landscape" 5
+shot landscape
+# Answer B of the landscape layout, in the right-hand column.
+click_until 695 412 "Answer state:" 30
+xdotool windowsize "$wid" 540 960
+await_count "New Orientation : Portrait" 2 5
+await_count "ActivateQuizCanvas True" 3 30
+sleep 1
+shot portrait
+
+kill -TERM "$quiz_pid"
+wait "$quiz_pid" || fail "the game exited with status $?"
+quiz_pid=""
+
+size() { identify -format '%wx%h' "$outdir/$1.png"; }
+[ "$(size landscape)" = 960x540 ] || fail "landscape screenshot is $(size landscape)"
+[ "$(size portrait)" = 540x960 ] || fail "portrait screenshot is $(size portrait)"
+# Landscape: answers in two columns, so the right half holds an answer button. Portrait: one column, so the
+# same point lies beside the buttons, and the first button spans the middle.
+white() { [[ "$(pixel "$1" "$2" "$3")" =~ ^(white|srgb\(25[0-5],25[0-5],25[0-5]\))$ ]]; }
+white landscape 800 412 || fail "landscape: no answer button in the right-hand column ($(pixel landscape 800 412))"
+white portrait 270 457 || fail "portrait: no answer button across the middle ($(pixel portrait 270 457))"
+white portrait 520 457 && fail "portrait: an answer button reaches the right edge"
+echo "1 passed, 0 failed"
