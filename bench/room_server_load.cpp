@@ -3,9 +3,11 @@
 //   - the memory per idle connection: server VmRSS with every client connected (Hello answered) minus VmRSS with
 //     none, divided by the client count;
 //   - the relay latency of a remote call (4 KiB text argument, target Others, one per client every period), from
-//     the sender queueing it to another member of its room reading it: median, p99 and max.
+//     the sender queueing it to another member of its room reading it: median, p99 and max;
+//   - with --chat 1, the same for a chat line (one per client every period, on a chat link of its own that
+//     presents the chat token its room connection got), relayed alongside the remote calls.
 // Everything talks to 127.0.0.1 only. Usage:
-//   room_server_load [--clients N] [--rooms R] [--seconds S] [--period-ms P] [--server PATH] [--cpu C]
+//   room_server_load [--clients N] [--rooms R] [--seconds S] [--period-ms P] [--server PATH] [--cpu C] [--chat 0|1]
 #include <sched.h>
 #include <signal.h>
 #include <spawn.h>
@@ -35,8 +37,10 @@
 #include <random>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include "bench/support/ChatLoadPeer.h"
 #include "platform/net/RoomMessageCodec.h"
 
 #ifndef QUIZ_SERVER_BINARY
@@ -62,6 +66,7 @@ struct Options {
     int seconds = 10;
     int periodMs = 2000;
     int cpu = 0;
+    bool chat = false;
     std::string server = QUIZ_SERVER_BINARY;
 };
 
@@ -76,6 +81,7 @@ std::optional<Options> ParseOptions(int argc, char** argv) {
         else if (name == "--seconds") options.seconds = std::atoi(value.c_str());
         else if (name == "--period-ms") options.periodMs = std::atoi(value.c_str());
         else if (name == "--cpu") options.cpu = std::atoi(value.c_str());
+        else if (name == "--chat") options.chat = value == "1";
         else return std::nullopt;
     }
     if (argc % 2 == 0 || options.clients < 2 || options.rooms < 1 || options.rooms > options.clients ||
@@ -96,7 +102,7 @@ public:
         posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
         std::vector<std::string> args{"taskset", "-c", std::to_string(options.cpu), options.server,
                                       "--port",  "0",  "--bind", "127.0.0.1", "--max-connections",
-                                      std::to_string(options.clients + 16)};
+                                      std::to_string(options.clients * (options.chat ? 2 : 1) + 16)};
         std::vector<char*> argv;
         for (std::string& arg : args) argv.push_back(arg.data());
         argv.push_back(nullptr);
@@ -184,12 +190,21 @@ public:
     }
 
     void Join(const std::string& room, const std::string& nickName) {
+        room_ = room;
+        nickName_ = nickName;
         net::RoomOptions options;
         options.SetMaxPlayers(roomSize_);
         Send(net::msg::JoinOrCreateRoom{room, options, nickName});
     }
 
-    // One remote call now and then every period, until `until`.
+    // A chat link of its own, once the room connection has a chat token; subscribed to the room's channel.
+    void StartChat(asio::io_context& chatIo, uint16_t port, bench::ChatTally& tally) {
+        port_ = port;
+        chat_ = std::make_unique<bench::ChatLoadPeer>(chatIo, tally);
+        Send(net::msg::RequestChatToken{});
+    }
+
+    // One remote call (and chat line) now and then every period, until `until`.
     void SendEvery(Clock::duration first, Clock::duration period, Clock::time_point until) {
         timer_.expires_after(first);
         timer_.async_wait([this, period, until](beast::error_code error) {
@@ -197,11 +212,13 @@ public:
             std::string text = std::to_string(Clock::now().time_since_epoch().count()) + " ";
             text.resize(kArgumentBytes, 'x');
             Send(net::msg::SendRpc{1, "Progress", net::MakeRpcArgs(text), net::RpcTarget::Others});
+            if (chat_) chat_->Publish();
             SendEvery(period, period, until);
         });
     }
 
     void Close() {
+        if (chat_) chat_->Close();
         beast::error_code ignored;
         beast::get_lowest_layer(ws_).socket().close(ignored);
     }
@@ -250,6 +267,8 @@ private:
             ++tally_.welcomed;
         } else if (const auto* entered = std::get_if<net::msg::RoomEntered>(&*message)) {
             SetPlayers(static_cast<int>(entered->players.size()));
+        } else if (const auto* token = std::get_if<net::msg::ChatToken>(&*message)) {
+            if (chat_) chat_->Connect(port_, nickName_, room_, token->token);
         } else if (std::holds_alternative<net::msg::PlayerEntered>(*message)) {
             SetPlayers(players_ + 1);
         } else if (const auto* relayed = std::get_if<net::msg::RpcRelayed>(&*message)) {
@@ -271,6 +290,9 @@ private:
     Tally& tally_;
     int roomSize_;
     int players_ = 0;
+    std::string room_, nickName_;
+    uint16_t port_ = 0;
+    std::unique_ptr<bench::ChatLoadPeer> chat_;
     bool writing_ = false;
     bool failed_ = false;
 };
@@ -313,7 +335,7 @@ int main(int argc, char** argv) {
     if (!options) {
         std::fprintf(stderr,
                      "usage: room_server_load [--clients N] [--rooms R] [--seconds S (1-60)] [--period-ms P] "
-                     "[--server PATH] [--cpu C]\n");
+                     "[--server PATH] [--cpu C] [--chat 0|1]\n");
         return 2;
     }
     const int roomSize = (options->clients + options->rooms - 1) / options->rooms;
@@ -355,6 +377,28 @@ int main(int argc, char** argv) {
         return 1;
     }
 
+    // The chat peers run on a thread of their own.
+    bench::ChatTally chat;
+    asio::io_context chatIo;
+    auto chatWork = asio::make_work_guard(chatIo);
+    std::thread chatThread([&chatIo] { chatIo.run(); });
+    const auto stopChat = [&] {
+        chatWork.reset();
+        for (auto& client : clients) client->Close();
+        chatThread.join();
+        clients.clear();  // their chat peers go before chatIo does
+    };
+    if (options->chat) {
+        for (auto& client : clients) client->StartChat(chatIo, server.Port(), chat);
+        if (!RunUntil(io, setupDeadline, [&] { return chat.ready + chat.failed >= options->clients; }) ||
+            chat.failed > 0) {
+            std::fprintf(stderr, "room_server_load: %d chat links ready, %d failed\n", chat.ready.load(),
+                         chat.failed.load());
+            stopChat();
+            return 1;
+        }
+    }
+
     // Each client sends every period, at a random phase; the first period is a warm-up.
     const auto period = std::chrono::milliseconds(options->periodMs);
     const Clock::time_point start = Clock::now();
@@ -365,15 +409,15 @@ int main(int argc, char** argv) {
     std::uniform_int_distribution<int> phase(0, options->periodMs - 1);
     for (auto& client : clients) client->SendEvery(std::chrono::milliseconds(phase(random)), period, until);
     RunUntil(io, start + period, [] { return false; });
-    tally.measuring = true;
+    tally.measuring = chat.measuring = true;
     RunUntil(io, until + std::chrono::milliseconds(500), [] { return false; });
-    tally.measuring = false;
+    tally.measuring = chat.measuring = false;
     const long rssLoaded = server.RssKiB();
     const double loadSeconds = std::chrono::duration<double>(Clock::now() - start).count();
     const double serverCpu = (server.CpuSeconds() - serverCpuBefore) / loadSeconds;
     const double toolCpu = (OwnCpuSeconds() - toolCpuBefore) / loadSeconds;
 
-    for (auto& client : clients) client->Close();
+    stopChat();
     if (tally.latenciesUs.empty()) {
         std::fprintf(stderr, "room_server_load: no remote call was relayed\n");
         return 1;
@@ -384,6 +428,12 @@ int main(int argc, char** argv) {
                 options->clients, options->rooms, roomSize, options->cpu, kArgumentBytes, options->periodMs);
     std::printf("relay latency over %zu receipts: median %.0f us, p99 %.0f us, max %.0f us\n", samples.size(),
                 Percentile(samples, 0.5), Percentile(samples, 0.99), samples.back());
+    if (options->chat && !chat.latenciesUs.empty()) {
+        std::sort(chat.latenciesUs.begin(), chat.latenciesUs.end());
+        std::printf("chat line delivery over %zu receipts: median %.0f us, p99 %.0f us, max %.0f us\n",
+                    chat.latenciesUs.size(), Percentile(chat.latenciesUs, 0.5), Percentile(chat.latenciesUs, 0.99),
+                    chat.latenciesUs.back());
+    }
     std::printf("server VmRSS: %ld KiB with none, %ld KiB with %d idle, %ld KiB under load\n", rssNone, rssIdle,
                 options->clients, rssLoaded);
     std::printf("CPU while sending: server %.0f%% of its core, load tool %.0f%% of a core\n", serverCpu * 100,

@@ -106,8 +106,8 @@ void ChatManager::ShowNewMsgNotification() {
 
 void ChatManager::SendMessage() {
     if (!msgInput) return;
-    if (chatClient) chatClient->PublishMessage(channelName, msgInput->text());
-    msgInput->SetText("");
+    // A line that could not go out (no connection yet) stays in the field to be sent again.
+    if (chatClient && chatClient->PublishMessage(channelName, msgInput->text())) msgInput->SetText("");
 }
 
 void ChatManager::OpenChatMenu() {

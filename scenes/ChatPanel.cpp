@@ -7,6 +7,11 @@
 #include "scenes/SceneKit.h"
 
 namespace scenes {
+namespace {
+
+const media::Color kPanelBlue{0.88f, 0.91f, 0.96f, 1};  // behind the white message field
+
+}  // namespace
 
 void BuildChatPanel(engine::GameObject& canvas, engine::GameObject& managers) {
     using namespace palette;
@@ -31,7 +36,7 @@ void BuildChatPanel(engine::GameObject& canvas, engine::GameObject& managers) {
     auto* panel = Hidden(Box("MessagePanel", chatCanvas, 60, 880, 960, 700));
     chat->msgPanel = panel;
     auto* box = Fill("Box", panel);
-    AddImage(*box, kWhite, Artwork::RoundedPanel());
+    AddImage(*box, kPanelBlue, Artwork::RoundedPanel());
     chat->allMsgTxtArea = Label("Messages", Box("Lines", box, 30, 30, 900, 480), "", 30, kInk, ui::TextAnchor::LowerLeft);
     auto* field = AddInputField(*Box("Input", box, 30, 540, 680, 120), "Message", 36, ui::InputContentType::Standard);
     field->characterLimit = 200;

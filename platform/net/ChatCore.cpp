@@ -89,7 +89,7 @@ void ChatCore::On(ConnectionId link, Session& s, const msg::ChatConnect& m) {
     s.roomUserId = *roomUserId;
     s.budget = settings_.burst;
     s.refilledAt = now_();
-    engine::Log::Info("Chat service: ", userId, " connected, ", SessionCount() + 1, " sessions");
+    engine::Log::Info("Chat service: ", userId, " connected, ", SessionCount(), " sessions");
     s.deliver(msg::ChatConnected{});
 }
 

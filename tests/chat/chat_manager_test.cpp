@@ -143,6 +143,9 @@ TEST_F(ChatPanel, TheTextAreaShowsBatchesJoinsAndStatusChanges) {
 }
 
 TEST_F(ChatPanel, SendingPublishesTheFieldEvenEmptyAndClearsIt) {
+    chat->msgInput->SetText("too early");
+    chat->SendMessage();
+    EXPECT_EQ(chat->msgInput->text(), "too early") << "kept while there is no connection";
     AdaConnects(true);
     BeaChats();
     chat->msgInput->SetText("hello <b>all</b>");

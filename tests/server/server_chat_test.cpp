@@ -1,6 +1,7 @@
 // The text chat on quiz-server, over loopback: devices of two rooms, each with a chat client on a link of its own;
 // raw clients that forge another device's user id, use another room's channel or send malformed chat texts; and the
 // server's chat options (application id, key file).
+#include <csignal>
 #include <fstream>
 
 #include "platform/net/ChatClient.h"
@@ -140,6 +141,14 @@ TEST_F(ServerChat, AnotherRoomsChannelIsRefusedAndMalformedChatIsDropped) {
     ann.client.PublishMessage("Quiz_C_1", "mine");
     ASSERT_TRUE(StepUntil([&] { return !ann.recorder.seen.empty(); }));
     EXPECT_EQ(ann.recorder.Take(), Lines{"messages Quiz_C_1 Ann:mine"}) << "no spam reached Ann";
+}
+
+TEST_F(ServerChat, AStoppingServerEndsTheChatWithItsGoodbye) {
+    ChatDevice& ann = Chatting("Ann", "Quiz_C_1");
+    server.Signal(SIGTERM);
+    ASSERT_TRUE(StepUntil([&] { return !ann.recorder.seen.empty(); }));
+    EXPECT_EQ(ann.recorder.Take(), Lines{"disconnected"});
+    EXPECT_TRUE(log.Contains("Chat client: disconnected (the server said goodbye: closed by server)"));
 }
 
 class ServerChatWithAppId : public ServerChat {
