@@ -71,7 +71,7 @@ struct Options {
     int seconds = 10;
     int periodMs = 2000;
     int cpu = 0;
-    int threads = 4;
+    int threads = 2;
     std::string server = QUIZ_SERVER_BINARY;
 };
 
@@ -186,7 +186,8 @@ struct Tally {
 
 class Client {
 public:
-    Client(asio::io_context& io, Tally& tally, int roomSize) : ws_(io), timer_(io), tally_(tally), roomSize_(roomSize) {}
+    Client(asio::io_context& io, Tally& tally, int roomSize)
+        : ws_(io), timer_(io), tally_(tally), roomSize_(roomSize) {}
 
     void Connect(uint16_t port, std::function<void()> done) {
         const tcp::endpoint server(asio::ip::make_address("127.0.0.1"), port);
