@@ -1,13 +1,15 @@
-// room_server_load: a load tool for quiz-server. Starts the server as a child process pinned to one core, opens
-// many WebSocket clients on one io_context thread, and reports
+// room_server_load: a load tool for quiz-server. Starts the server as a child process pinned to one core, spreads
+// many WebSocket clients over several threads (each its own io_context, kept off the server's core), and reports
 //   - the memory per idle connection: server VmRSS with every client connected (Hello answered) minus VmRSS with
 //     none, divided by the client count;
 //   - the relay latency of a remote call (4 KiB text argument, target Others, one per client every period), from
-//     the sender queueing it to another member of its room reading it: median, p99 and max;
-//   - with --chat 1, the same for a chat line (one per client every period, on a chat link of its own that
-//     presents the chat token its room connection got), relayed alongside the remote calls.
-// Everything talks to 127.0.0.1 only. Usage:
-//   room_server_load [--clients N] [--rooms R] [--seconds S] [--period-ms P] [--server PATH] [--cpu C] [--chat 0|1]
+//     the sender queueing it to another member of its room reading it: median, p99 and max, and the calls lost
+//     (receipts expected from the members' counts but never read);
+//   - the server's CPU and memory under load, and the tool's own CPU and event-loop delay, so that a tool that
+//     cannot keep up shows as such.
+// Everything talks to 127.0.0.1 only, and a run is bounded (at most 60 s of load, 20,000 clients). Usage:
+//   room_server_load [--clients N] [--rooms R] [--seconds S] [--period-ms P] [--server PATH] [--cpu C]
+//                    [--threads T]
 #include <sched.h>
 #include <signal.h>
 #include <spawn.h>
@@ -19,7 +21,10 @@
 #include <poll.h>
 
 #include <algorithm>
+#include <atomic>
+#include <boost/asio/executor_work_guard.hpp>
 #include <boost/asio/io_context.hpp>
+#include <boost/asio/post.hpp>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/steady_timer.hpp>
 #include <boost/beast/core/buffers_to_string.hpp>
@@ -40,7 +45,6 @@
 #include <thread>
 #include <vector>
 
-#include "bench/support/ChatLoadPeer.h"
 #include "platform/net/RoomMessageCodec.h"
 
 #ifndef QUIZ_SERVER_BINARY
@@ -58,7 +62,8 @@ using tcp = asio::ip::tcp;
 using Clock = std::chrono::steady_clock;
 
 constexpr size_t kArgumentBytes = 4096;
-constexpr int kMaxConnecting = 64;  // handshakes in flight at once
+constexpr int kMaxConnecting = 64;  // handshakes in flight at once, per thread
+constexpr auto kLoopTick = std::chrono::milliseconds(5);  // how often each thread measures its own delay
 
 struct Options {
     int clients = 200;
@@ -66,7 +71,7 @@ struct Options {
     int seconds = 10;
     int periodMs = 2000;
     int cpu = 0;
-    bool chat = false;
+    int threads = 2;
     std::string server = QUIZ_SERVER_BINARY;
 };
 
@@ -81,11 +86,12 @@ std::optional<Options> ParseOptions(int argc, char** argv) {
         else if (name == "--seconds") options.seconds = std::atoi(value.c_str());
         else if (name == "--period-ms") options.periodMs = std::atoi(value.c_str());
         else if (name == "--cpu") options.cpu = std::atoi(value.c_str());
-        else if (name == "--chat") options.chat = value == "1";
+        else if (name == "--threads") options.threads = std::atoi(value.c_str());
         else return std::nullopt;
     }
-    if (argc % 2 == 0 || options.clients < 2 || options.rooms < 1 || options.rooms > options.clients ||
-        options.seconds < 1 || options.seconds > 60 || options.periodMs < 10)
+    if (argc % 2 == 0 || options.clients < 2 || options.clients > 20000 || options.rooms < 1 ||
+        options.rooms > options.clients || options.seconds < 1 || options.seconds > 60 || options.periodMs < 10 ||
+        options.threads < 1 || options.threads > 64)
         return std::nullopt;
     return options;
 }
@@ -102,7 +108,7 @@ public:
         posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
         std::vector<std::string> args{"taskset", "-c", std::to_string(options.cpu), options.server,
                                       "--port",  "0",  "--bind", "127.0.0.1", "--max-connections",
-                                      std::to_string(options.clients * (options.chat ? 2 : 1) + 16)};
+                                      std::to_string(options.clients + 16)};
         std::vector<char*> argv;
         for (std::string& arg : args) argv.push_back(arg.data());
         argv.push_back(nullptr);
@@ -131,12 +137,8 @@ public:
     Server& operator=(const Server&) = delete;
 
     uint16_t Port() const { return port_; }
-    long RssKiB() const {
-        std::ifstream status("/proc/" + std::to_string(pid_) + "/status");
-        for (std::string line; std::getline(status, line);)
-            if (line.starts_with("VmRSS:")) return std::atol(line.c_str() + 6);
-        return -1;
-    }
+    long RssKiB() const { return StatusKiB("VmRSS:"); }
+    long PeakRssKiB() const { return StatusKiB("VmHWM:"); }
 
     // User plus system CPU time so far, in seconds.
     double CpuSeconds() const {
@@ -154,23 +156,38 @@ public:
     }
 
 private:
+    long StatusKiB(const std::string& key) const {
+        std::ifstream status("/proc/" + std::to_string(pid_) + "/status");
+        for (std::string line; std::getline(status, line);)
+            if (line.starts_with(key)) return std::atol(line.c_str() + key.size());
+        return -1;
+    }
+
     pid_t pid_ = -1;
     uint16_t port_ = 0;
 };
 
-// Shared by the clients: what they count and measure.
+// What the clients of one thread count and measure; the counters are read by the main thread while they run,
+// the samples only once the thread has stopped.
 struct Tally {
-    int open = 0;
-    int welcomed = 0;
-    int seated = 0;  // clients that see a full room
-    int failed = 0;
-    bool measuring = false;
+    std::atomic<int> open{0};
+    std::atomic<int> welcomed{0};
+    std::atomic<int> seated{0};  // clients that see a full room
+    std::atomic<int> failed{0};
+    // The measured window: calls sent inside it are counted and their receipts timed.
+    Clock::time_point windowStart = Clock::time_point::max();
+    Clock::time_point windowEnd = Clock::time_point::max();
+    long expectedReceipts = 0;  // for the calls sent in the window, one per other member of the sender's room
     std::vector<double> latenciesUs;
+    std::vector<double> loopDelaysUs;
+
+    bool InWindow(Clock::time_point sent) const { return sent >= windowStart && sent < windowEnd; }
 };
 
 class Client {
 public:
-    Client(asio::io_context& io, Tally& tally, int roomSize) : ws_(io), timer_(io), tally_(tally), roomSize_(roomSize) {}
+    Client(asio::io_context& io, Tally& tally, int roomSize)
+        : ws_(io), timer_(io), tally_(tally), roomSize_(roomSize) {}
 
     void Connect(uint16_t port, std::function<void()> done) {
         const tcp::endpoint server(asio::ip::make_address("127.0.0.1"), port);
@@ -182,6 +199,7 @@ public:
                 if (error) return Fail(done);
                 ++tally_.open;
                 ws_.text(true);
+                ws_.auto_fragment(false);
                 Read();
                 Send(net::msg::Hello{"quiz-load", "1"});
                 done();
@@ -190,35 +208,26 @@ public:
     }
 
     void Join(const std::string& room, const std::string& nickName) {
-        room_ = room;
-        nickName_ = nickName;
         net::RoomOptions options;
         options.SetMaxPlayers(roomSize_);
         Send(net::msg::JoinOrCreateRoom{room, options, nickName});
     }
 
-    // A chat link of its own, once the room connection has a chat token; subscribed to the room's channel.
-    void StartChat(asio::io_context& chatIo, uint16_t port, bench::ChatTally& tally) {
-        port_ = port;
-        chat_ = std::make_unique<bench::ChatLoadPeer>(chatIo, tally);
-        Send(net::msg::RequestChatToken{});
-    }
-
-    // One remote call (and chat line) now and then every period, until `until`.
+    // One remote call after `first` and then every period, until `until`.
     void SendEvery(Clock::duration first, Clock::duration period, Clock::time_point until) {
         timer_.expires_after(first);
         timer_.async_wait([this, period, until](beast::error_code error) {
-            if (error || Clock::now() >= until || failed_) return;
-            std::string text = std::to_string(Clock::now().time_since_epoch().count()) + " ";
+            const Clock::time_point now = Clock::now();
+            if (error || now >= until || failed_) return;
+            std::string text = std::to_string(now.time_since_epoch().count()) + " ";
             text.resize(kArgumentBytes, 'x');
             Send(net::msg::SendRpc{1, "Progress", net::MakeRpcArgs(text), net::RpcTarget::Others});
-            if (chat_) chat_->Publish();
+            if (tally_.InWindow(now)) tally_.expectedReceipts += players_ - 1;
             SendEvery(period, period, until);
         });
     }
 
     void Close() {
-        if (chat_) chat_->Close();
         beast::error_code ignored;
         beast::get_lowest_layer(ws_).socket().close(ignored);
     }
@@ -252,14 +261,25 @@ private:
                 return;
             }
             const Clock::time_point arrived = Clock::now();
-            const std::string text = beast::buffers_to_string(buffer_.data());
-            buffer_.consume(buffer_.size());
+            const std::string_view text(static_cast<const char*>(buffer_.data().data()), buffer_.size());
             OnMessage(text, arrived);
+            buffer_.consume(buffer_.size());
             Read();
         });
     }
 
-    void OnMessage(const std::string& text, Clock::time_point arrived) {
+    void OnMessage(std::string_view text, Clock::time_point arrived) {
+        // A relayed call is timed from its text alone: the load tool decodes no more than it must.
+        constexpr std::string_view kRelayed = R"({"type":"rpcRelayed")";
+        constexpr std::string_view kArgs = R"("args":[")";
+        if (text.starts_with(kRelayed)) {
+            const size_t at = text.find(kArgs);
+            if (at == std::string_view::npos) return;
+            const Clock::time_point sent{Clock::duration{std::atoll(text.data() + at + kArgs.size())}};
+            if (tally_.InWindow(sent))
+                tally_.latenciesUs.push_back(std::chrono::duration<double, std::micro>(arrived - sent).count());
+            return;
+        }
         std::string error;
         const auto message = net::DecodeServerMessage(text, error);
         if (!message) return;
@@ -267,14 +287,8 @@ private:
             ++tally_.welcomed;
         } else if (const auto* entered = std::get_if<net::msg::RoomEntered>(&*message)) {
             SetPlayers(static_cast<int>(entered->players.size()));
-        } else if (const auto* token = std::get_if<net::msg::ChatToken>(&*message)) {
-            if (chat_) chat_->Connect(port_, nickName_, room_, token->token);
         } else if (std::holds_alternative<net::msg::PlayerEntered>(*message)) {
             SetPlayers(players_ + 1);
-        } else if (const auto* relayed = std::get_if<net::msg::RpcRelayed>(&*message)) {
-            if (!tally_.measuring) return;
-            const Clock::time_point sent{Clock::duration{std::atoll(relayed->call.Text(0).c_str())}};
-            tally_.latenciesUs.push_back(std::chrono::duration<double, std::micro>(arrived - sent).count());
         }
     }
 
@@ -290,19 +304,69 @@ private:
     Tally& tally_;
     int roomSize_;
     int players_ = 0;
-    std::string room_, nickName_;
-    uint16_t port_ = 0;
-    std::unique_ptr<bench::ChatLoadPeer> chat_;
     bool writing_ = false;
     bool failed_ = false;
 };
 
-// Runs the io_context until `done` holds or the deadline passes; false on the deadline.
-bool RunUntil(asio::io_context& io, Clock::time_point deadline, const std::function<bool()>& done) {
+// One thread of the tool: its own io_context and its share of the clients. It times its own loop: a timer due
+// every kLoopTick records how late it ran, the delay every client of this thread suffers on top of the server's.
+class Worker {
+public:
+    Worker() : guard_(asio::make_work_guard(io_)), tick_(io_) {}
+    ~Worker() { Stop(); }
+
+    void Add(int roomSize) { clients_.push_back(std::make_unique<Client>(io_, tally_, roomSize)); }
+    void Start() { thread_ = std::thread([this] { io_.run(); }); }
+    // Runs `work` on this thread.
+    template <class Work> void Post(Work work) { asio::post(io_, std::move(work)); }
+    void Stop() {
+        guard_.reset();
+        io_.stop();
+        if (thread_.joinable()) thread_.join();
+    }
+
+    Tally& Counts() { return tally_; }
+    std::vector<std::unique_ptr<Client>>& Clients() { return clients_; }
+
+    // Connects every client, kMaxConnecting at a time.
+    void ConnectAll(uint16_t port) {
+        Post([this, port] {
+            for (int i = 0; i < kMaxConnecting; ++i) ConnectNext(port);
+        });
+    }
+    void TimeTheLoop() {
+        Post([this] { Tick(Clock::now() + kLoopTick); });
+    }
+
+private:
+    void ConnectNext(uint16_t port) {
+        if (next_ < clients_.size()) clients_[next_++]->Connect(port, [this, port] { ConnectNext(port); });
+    }
+    void Tick(Clock::time_point due) {
+        tick_.expires_at(due);
+        tick_.async_wait([this, due](beast::error_code error) {
+            if (error) return;
+            const Clock::time_point now = Clock::now();
+            if (tally_.InWindow(now))
+                tally_.loopDelaysUs.push_back(std::chrono::duration<double, std::micro>(now - due).count());
+            Tick(now + kLoopTick);
+        });
+    }
+
+    asio::io_context io_;
+    asio::executor_work_guard<asio::io_context::executor_type> guard_;
+    asio::steady_timer tick_;
+    Tally tally_;
+    std::vector<std::unique_ptr<Client>> clients_;
+    size_t next_ = 0;
+    std::thread thread_;
+};
+
+// Waits until `done` holds or the deadline passes; false on the deadline. The workers run meanwhile.
+bool WaitUntil(Clock::time_point deadline, const std::function<bool()>& done) {
     while (!done()) {
         if (Clock::now() >= deadline) return false;
-        io.restart();
-        io.run_for(std::chrono::milliseconds(20));
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
     return true;
 }
@@ -334,8 +398,8 @@ int main(int argc, char** argv) {
     const std::optional<Options> options = ParseOptions(argc, argv);
     if (!options) {
         std::fprintf(stderr,
-                     "usage: room_server_load [--clients N] [--rooms R] [--seconds S (1-60)] [--period-ms P] "
-                     "[--server PATH] [--cpu C] [--chat 0|1]\n");
+                     "usage: room_server_load [--clients N (2-20000)] [--rooms R] [--seconds S (1-60)] "
+                     "[--period-ms P] [--server PATH] [--cpu C] [--threads T (1-64)]\n");
         return 2;
     }
     const int roomSize = (options->clients + options->rooms - 1) / options->rooms;
@@ -345,99 +409,102 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "room_server_load: %s did not start\n", options->server.c_str());
         return 1;
     }
-    ::usleep(300000);
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
     const long rssNone = server.RssKiB();
 
-    asio::io_context io;
-    Tally tally;
-    std::vector<std::unique_ptr<Client>> clients;
-    for (int i = 0; i < options->clients; ++i) clients.push_back(std::make_unique<Client>(io, tally, roomSize));
-
-    // Connect, a bounded number at a time, and say Hello.
-    const Clock::time_point setupDeadline = Clock::now() + std::chrono::seconds(30);
-    int next = 0;
-    std::function<void()> connectNext = [&] {
-        if (next < options->clients) clients[static_cast<size_t>(next++)]->Connect(server.Port(), connectNext);
+    // Client i runs on thread i % threads and sits in room i % rooms, so each room spans several threads.
+    std::vector<std::unique_ptr<Worker>> workers;
+    for (int t = 0; t < options->threads; ++t) workers.push_back(std::make_unique<Worker>());
+    for (int i = 0; i < options->clients; ++i) workers[static_cast<size_t>(i % options->threads)]->Add(roomSize);
+    for (auto& worker : workers) worker->Start();
+    const auto sum = [&](std::atomic<int> Tally::*counter) {
+        int total = 0;
+        for (auto& worker : workers) total += worker->Counts().*counter;
+        return total;
     };
-    for (int i = 0; i < kMaxConnecting; ++i) connectNext();
-    const auto everyone = [&] { return tally.welcomed + tally.failed >= options->clients; };
-    if (!RunUntil(io, setupDeadline, everyone) || tally.failed > 0) {
-        std::fprintf(stderr, "room_server_load: %d connected, %d failed\n", tally.welcomed, tally.failed);
+
+    // Connect and say Hello.
+    const Clock::time_point setupDeadline = Clock::now() + std::chrono::seconds(60);
+    for (auto& worker : workers) worker->ConnectAll(server.Port());
+    const auto everyone = [&] { return sum(&Tally::welcomed) + sum(&Tally::failed) >= options->clients; };
+    if (!WaitUntil(setupDeadline, everyone) || sum(&Tally::failed) > 0) {
+        std::fprintf(stderr, "room_server_load: %d connected, %d failed\n", sum(&Tally::welcomed),
+                     sum(&Tally::failed));
         return 1;
     }
-    RunUntil(io, Clock::now() + std::chrono::milliseconds(1000), [] { return false; });
+    std::this_thread::sleep_for(std::chrono::milliseconds(1000));
     const long rssIdle = server.RssKiB();
 
-    // Fill the rooms, client i in room i % rooms.
-    for (int i = 0; i < options->clients; ++i)
-        clients[static_cast<size_t>(i)]->Join("load-" + std::to_string(i % options->rooms), "p" + std::to_string(i));
+    // Fill the rooms.
+    for (int t = 0; t < options->threads; ++t)
+        workers[static_cast<size_t>(t)]->Post([&, t] {
+            auto& clients = workers[static_cast<size_t>(t)]->Clients();
+            for (size_t k = 0; k < clients.size(); ++k) {
+                const int i = static_cast<int>(k) * options->threads + t;
+                clients[k]->Join("load-" + std::to_string(i % options->rooms), "p" + std::to_string(i));
+            }
+        });
     const int fullRooms = options->clients % options->rooms ? options->clients % options->rooms : options->rooms;
-    if (!RunUntil(io, setupDeadline, [&] { return tally.seated >= fullRooms * roomSize; })) {
-        std::fprintf(stderr, "room_server_load: %d clients seated of %d\n", tally.seated, fullRooms * roomSize);
+    if (!WaitUntil(setupDeadline, [&] { return sum(&Tally::seated) >= fullRooms * roomSize; })) {
+        std::fprintf(stderr, "room_server_load: %d clients seated of %d\n", sum(&Tally::seated),
+                     fullRooms * roomSize);
         return 1;
     }
 
-    // The chat peers run on a thread of their own.
-    bench::ChatTally chat;
-    asio::io_context chatIo;
-    auto chatWork = asio::make_work_guard(chatIo);
-    std::thread chatThread([&chatIo] { chatIo.run(); });
-    const auto stopChat = [&] {
-        chatWork.reset();
-        for (auto& client : clients) client->Close();
-        chatThread.join();
-        clients.clear();  // their chat peers go before chatIo does
-    };
-    if (options->chat) {
-        for (auto& client : clients) client->StartChat(chatIo, server.Port(), chat);
-        if (!RunUntil(io, setupDeadline, [&] { return chat.ready + chat.failed >= options->clients; }) ||
-            chat.failed > 0) {
-            std::fprintf(stderr, "room_server_load: %d chat links ready, %d failed\n", chat.ready.load(),
-                         chat.failed.load());
-            stopChat();
-            return 1;
-        }
-    }
-
-    // Each client sends every period, at a random phase; the first period is a warm-up.
+    // Each client sends every period, at a random phase; the first period is a warm-up, the window follows.
     const auto period = std::chrono::milliseconds(options->periodMs);
-    const Clock::time_point start = Clock::now();
+    const Clock::time_point start = Clock::now() + std::chrono::milliseconds(100);
+    const Clock::time_point windowStart = start + period;
+    const Clock::time_point until = start + std::chrono::seconds(options->seconds);
+    for (auto& worker : workers)
+        worker->Post([&worker = *worker, start, windowStart, until, period, periodMs = options->periodMs] {
+            worker.Counts().windowStart = windowStart;
+            worker.Counts().windowEnd = until;
+            std::mt19937 random(static_cast<unsigned>(worker.Clients().size()) + 7);
+            std::uniform_int_distribution<int> phase(0, periodMs - 1);
+            for (auto& client : worker.Clients())
+                client->SendEvery(start - Clock::now() + std::chrono::milliseconds(phase(random)), period, until);
+            worker.TimeTheLoop();
+        });
+    std::this_thread::sleep_until(windowStart);
     const double serverCpuBefore = server.CpuSeconds();
     const double toolCpuBefore = OwnCpuSeconds();
-    const Clock::time_point until = start + std::chrono::seconds(options->seconds);
-    std::mt19937 random(7);
-    std::uniform_int_distribution<int> phase(0, options->periodMs - 1);
-    for (auto& client : clients) client->SendEvery(std::chrono::milliseconds(phase(random)), period, until);
-    RunUntil(io, start + period, [] { return false; });
-    tally.measuring = chat.measuring = true;
-    RunUntil(io, until + std::chrono::milliseconds(500), [] { return false; });
-    tally.measuring = chat.measuring = false;
+    std::this_thread::sleep_until(until);
+    const double windowSeconds = std::chrono::duration<double>(Clock::now() - windowStart).count();
+    const double serverCpu = (server.CpuSeconds() - serverCpuBefore) / windowSeconds;
+    const double toolCpu = (OwnCpuSeconds() - toolCpuBefore) / windowSeconds;
     const long rssLoaded = server.RssKiB();
-    const double loadSeconds = std::chrono::duration<double>(Clock::now() - start).count();
-    const double serverCpu = (server.CpuSeconds() - serverCpuBefore) / loadSeconds;
-    const double toolCpu = (OwnCpuSeconds() - toolCpuBefore) / loadSeconds;
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));  // the last receipts of the window arrive
+    for (auto& worker : workers) worker->Stop();
 
-    stopChat();
-    if (tally.latenciesUs.empty()) {
+    std::vector<double> samples, loopDelays;
+    long expected = 0;
+    for (auto& worker : workers) {
+        Tally& tally = worker->Counts();
+        samples.insert(samples.end(), tally.latenciesUs.begin(), tally.latenciesUs.end());
+        loopDelays.insert(loopDelays.end(), tally.loopDelaysUs.begin(), tally.loopDelaysUs.end());
+        expected += tally.expectedReceipts;
+        for (auto& client : worker->Clients()) client->Close();
+    }
+    if (samples.empty() || loopDelays.empty()) {
         std::fprintf(stderr, "room_server_load: no remote call was relayed\n");
         return 1;
     }
-    std::vector<double>& samples = tally.latenciesUs;
     std::sort(samples.begin(), samples.end());
-    std::printf("clients %d, rooms %d (up to %d each), server on cpu %d, one call of %zu bytes per client every %d ms\n",
-                options->clients, options->rooms, roomSize, options->cpu, kArgumentBytes, options->periodMs);
-    std::printf("relay latency over %zu receipts: median %.0f us, p99 %.0f us, max %.0f us\n", samples.size(),
-                Percentile(samples, 0.5), Percentile(samples, 0.99), samples.back());
-    if (options->chat && !chat.latenciesUs.empty()) {
-        std::sort(chat.latenciesUs.begin(), chat.latenciesUs.end());
-        std::printf("chat line delivery over %zu receipts: median %.0f us, p99 %.0f us, max %.0f us\n",
-                    chat.latenciesUs.size(), Percentile(chat.latenciesUs, 0.5), Percentile(chat.latenciesUs, 0.99),
-                    chat.latenciesUs.back());
-    }
-    std::printf("server VmRSS: %ld KiB with none, %ld KiB with %d idle, %ld KiB under load\n", rssNone, rssIdle,
-                options->clients, rssLoaded);
-    std::printf("CPU while sending: server %.0f%% of its core, load tool %.0f%% of a core\n", serverCpu * 100,
-                toolCpu * 100);
+    std::sort(loopDelays.begin(), loopDelays.end());
+    std::printf("clients %d, rooms %d (up to %d each), server on cpu %d, one call of %zu bytes per client every %d ms, "
+                "%d tool threads\n",
+                options->clients, options->rooms, roomSize, options->cpu, kArgumentBytes, options->periodMs,
+                options->threads);
+    std::printf("relay latency over %zu receipts: median %.0f us, p99 %.0f us, max %.0f us; lost %ld of %ld\n",
+                samples.size(), Percentile(samples, 0.5), Percentile(samples, 0.99), samples.back(),
+                expected - static_cast<long>(samples.size()), expected);
+    std::printf("server VmRSS: %ld KiB with none, %ld KiB with %d idle, %ld KiB under load, peak %ld KiB\n", rssNone,
+                rssIdle, options->clients, rssLoaded, server.PeakRssKiB());
+    std::printf("CPU while sending: server %.0f%% of its core, load tool %.0f%% of a core over %d threads\n",
+                serverCpu * 100, toolCpu * 100, options->threads);
+    std::printf("load tool's event-loop delay: median %.0f us, p99 %.0f us, max %.0f us\n",
+                Percentile(loopDelays, 0.5), Percentile(loopDelays, 0.99), loopDelays.back());
     std::printf("memory per idle connection: %.1f KiB\n",
                 static_cast<double>(rssIdle - rssNone) / options->clients);
     return 0;

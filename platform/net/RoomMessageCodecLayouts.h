@@ -1,6 +1,7 @@
 #pragma once
 // What the room-message codec writes and reads: the fields of every record and message, each listed once with its
-// key, and the wire names of the message types and codes. Used by RoomMessageCodec.cpp only.
+// key, and the wire names of the message types and codes. Used by the codecs only (RoomMessageCodec.cpp and the
+// relay's RelayedCallCodec.cpp).
 #include <array>
 #include <string_view>
 #include <tuple>
@@ -15,6 +16,9 @@ struct Field {
     std::string_view key;
     Value Record::*member;
 };
+// Spelled out for compilers without class template argument deduction for aggregates (clang before 17).
+template <class Record, class Value>
+Field(std::string_view, Value Record::*) -> Field<Record, Value>;
 
 // Layout<T>::fields lists the fields of a record; a message also has its wire type.
 template <class T>

@@ -109,6 +109,39 @@ TEST_F(RoomRpc, CallsOutsideARoomAreDroppedAndLogged) {
     EXPECT_EQ(bea.Take(), (Lines{"connected", "joined", "leftRoom", "connected"}));
 }
 
+// A network transport hands the core calls whose arguments are still JSON text; in-process members get them as
+// values, stamped with the sender, to the target asked for.
+TEST_F(RoomRpc, CallsRelayedAsTextReachInProcessMembersAsValues) {
+    InRoom("Ann");  // 1, master
+    InRoom("Bea");  // 2
+    std::vector<net::msg::ServerMessage> toRaw;
+    const net::ConnectionId raw = core.Open([&](const net::OutgoingRoomMessage& m) { toRaw.push_back(*m.Message()); });
+    core.Receive(raw, net::msg::Hello{"quiz", "1"});
+    core.Receive(raw, net::msg::JoinRoom{"Quiz_1", "Raw"});
+    Frame();
+    for (Device& d : devices) d.Take();
+    const struct {
+        const char* method;
+        const char* argsJson;
+        net::RpcTarget target;
+        const char* line;
+        std::set<size_t> reached;
+    } cases[] = {
+        {"Texts", R"(["a \"b\"", "\u00e9"])", net::RpcTarget::Others, "rpc Texts from 3 a \"b\" \u00e9", {0, 1}},
+        {"None", "[]", net::RpcTarget::All, "rpc None from 3", {0, 1}},
+        {"Integers", "[ 1, -2 ]", net::RpcTarget::MasterClient, "rpc Integers from 3 1 -2", {0}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.method);
+        core.Receive(raw, net::CallToRelay{kRecordingView, c.method, c.argsJson, c.target});
+        Frame();
+        EXPECT_EQ(Holding(c.line), c.reached);
+    }
+    EXPECT_EQ(toRaw.size(), 2u) << "the sender gets nothing but its welcome and its entry";
+    EXPECT_EQ(devices[0].seen.size(), 3u);
+    core.Close(raw);
+}
+
 TEST(RoomCoreConnection, DropsWhatComesBeforeHelloAndCallsFromOutsideARoom) {
     engine::LogCapture log;
     net::RoomCore core;
