@@ -89,7 +89,7 @@ TEST_F(MediaScene, AnAnswerIsCommentedAndTheNextQuestionWaitsForTheClip) {
     ASSERT_TRUE(RunUntil([] { return Answerable(); }, 30));
 
     // The question shows its video instead of its picture, and the video plays.
-    auto* view = engine::GameObject::Find("MainCanvas/QuizCanvases/QuestionScreen/QuestionVideo");
+    auto* view = engine::GameObject::Find("MainCanvas/QuizCanvases/QuestionScreen/QuestionImageHolder/QuestionVideo");
     ASSERT_TRUE(view && view->activeInHierarchy());
     const auto* player = view->GetComponent<media::VideoPlayer>();
     EXPECT_TRUE(player->isPlaying());
