@@ -121,6 +121,7 @@ void BuildMainGame(engine::Scene&) {
     BuildModeScreens(*entry.registrationCanvas, *registration, *consent, loader->categoryTextureRef->categorySpriteList);
     registration->serverWaitingCanvas = entry.connectingCanvas;
     BuildOnScreenKeyboard(*canvasObject);
+    FitPortraitScreens(*canvasObject, screens);
 }
 
 }  // namespace scenes
