@@ -20,7 +20,8 @@ constexpr const char* kAnswers = "MainCanvas/QuizCanvases/QuestionScreen/";
 bool AnswersSideBySide() {
     const auto* first = engine::GameObject::Find(std::string(kAnswers) + "0");
     const auto* second = engine::GameObject::Find(std::string(kAnswers) + "1");
-    return first && second && ui::WorldRect(*first).y == ui::WorldRect(*second).y &&
+    return first && second && first->activeInHierarchy() && second->activeInHierarchy() &&
+           ui::WorldRect(*first).y == ui::WorldRect(*second).y &&
            ui::WorldRect(*first).x < ui::WorldRect(*second).x;
 }
 
@@ -56,7 +57,8 @@ void BM_TurnToLandscape(benchmark::State& state) {
     state.counters["frames"] = mostFrames;
     device::Screen::Reset();
 }
-BENCHMARK(BM_TurnToLandscape)->Unit(benchmark::kMillisecond);
+// 300 turns step 600 frames, 10 s of game time: the question and its answers stay on screen throughout.
+BENCHMARK(BM_TurnToLandscape)->Unit(benchmark::kMillisecond)->Iterations(300);
 
 }  // namespace
 

@@ -19,10 +19,9 @@ void WebGLInputCtrl::Awake() {
 void WebGLInputCtrl::MakeMissingOverlay() {
     if (!fuseImgForUnfocusBg_GO) {
         auto* image = engine::GameObject::Create("FuseImgForUnfocusBg", &gameObject());
-        media::Color colour = image->AddComponent<ui::Image>()->color;
-        colour.a = 0.001f;
-        image->GetComponent<ui::Image>()->color = colour;
-        image->GetComponent<ui::Image>()->raycastTarget = true;
+        auto* picture = image->AddComponent<ui::Image>();
+        picture->color.a = 0.001f;  // nearly clear, still hit by the pointer
+        picture->raycastTarget = true;
         image->SetActive(false);
         fuseImgForUnfocusBg_GO = image;
     }

@@ -133,6 +133,7 @@ void BuildMainGame(engine::Scene&) {
     BuildChatPanel(*canvasObject, *managers);
     // The on-screen keyboard, over the chat panel whose field it may type into.
     BuildOnScreenKeyboard(*canvasObject);
+    FitPortraitScreens(*canvasObject, screens);
     managers->AddComponent<ArabicTranslatorCtrl>()->UIRoots = {canvasObject};
     for (auto* button : screens.answerButtons) button->FindChild("AnswerText")->tag = "flipAlingnmentToArabic";
 }

@@ -5,6 +5,7 @@
 #include "presentation/CheckWebGLQuizUI.h"
 #include "presentation/DeviceOrientation.h"
 #include "presentation/LeaderboardScreenAdj.h"
+#include "presentation/PortraitScreenFit.h"
 #include "presentation/ScreenAdjuster.h"
 #include "presentation/ScreenAdjusterQuizView.h"
 #include "presentation/ScreenShapeBridge.h"
@@ -99,6 +100,14 @@ void AddAdapters(const GameScreens& s, engine::GameObject& managers) {
 }
 
 }  // namespace
+
+void FitPortraitScreens(engine::GameObject& canvas, const GameScreens& s) {
+    for (const auto& child : canvas.children()) {
+        engine::GameObject* panel = child.get();
+        const bool fills = panel->rect.anchorMin == engine::Vec2{0, 0} && panel->rect.anchorMax == engine::Vec2{1, 1};
+        if (fills && panel != s.quizCanvases && panel->name != "Background") panel->AddComponent<PortraitScreenFit>();
+    }
+}
 
 void BuildQuizLayouts(const GameScreens& s, engine::GameObject& canvas, engine::GameObject& managers) {
     canvas.AddComponent<CanvasOrientationFit>();

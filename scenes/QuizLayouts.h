@@ -8,5 +8,7 @@
 namespace scenes {
 
 void BuildQuizLayouts(const GameScreens& screens, engine::GameObject& canvas, engine::GameObject& managers);
+// The canvas's other full-screen panels, laid out for portrait, kept whole as a centred column in landscape.
+void FitPortraitScreens(engine::GameObject& canvas, const GameScreens& screens);
 
 }  // namespace scenes

@@ -60,22 +60,25 @@ void ImageDrawer::DrawLinear(const ui::Image& image, const UploadedTexture& pict
     if (image.sprite && image.sprite->border.Any()) {
         DrawSliced(*image.sprite, picture, filled, tint, space);
     } else if (image.sprite) {
-        const SDL_Rect texels = TexelsUnder(filled, drawRect, image.sprite->rect);
-        const SDL_FRect pixels = space.ScreenRect(filled);
-        // SDL draws whole pixels, dropping the fractions of a size.
-        SDL_Texture* stretched = space.turned() ? nullptr
-                                                : textures_.Stretched(image.sprite->texture, texels,
-                                                                      static_cast<int>(pixels.w),
-                                                                      static_cast<int>(pixels.h));
-        if (stretched)
-            space.Copy(stretched, nullptr, filled, tint, picture.opaque);
-        else
-            space.Copy(picture.texture, &texels, filled, tint, picture.opaque);
+        CopyTexels(*image.sprite, picture, TexelsUnder(filled, drawRect, image.sprite->rect), filled, tint, space);
     } else if (space.turned()) {
         space.Copy(whiteTexel_, nullptr, filled, tint, true);
     } else {
         space.Fill(filled, tint);
     }
+}
+
+void ImageDrawer::CopyTexels(const media::Sprite& sprite, const UploadedTexture& picture, const SDL_Rect& texels,
+                             const engine::Rect& rect, media::Color32 tint, const DrawSpace& space) {
+    const SDL_FRect pixels = space.ScreenRect(rect);
+    // SDL draws whole pixels, dropping the fractions of a size.
+    const UploadedTexture stretched =
+        space.turned() ? UploadedTexture{}
+                       : textures_.Stretched(sprite.texture, texels, static_cast<int>(pixels.w), static_cast<int>(pixels.h));
+    if (stretched.texture)
+        space.Copy(stretched.texture, nullptr, rect, tint, stretched.opaque);
+    else
+        space.Copy(picture.texture, &texels, rect, tint, picture.opaque);
 }
 
 void ImageDrawer::DrawSliced(const media::Sprite& sprite, const UploadedTexture& picture, const engine::Rect& rect,
@@ -98,8 +101,7 @@ void ImageDrawer::DrawSliced(const media::Sprite& sprite, const UploadedTexture&
             const int u0 = static_cast<int>(std::lround(us[column])), u1 = static_cast<int>(std::lround(us[column + 1]));
             const int v0 = static_cast<int>(std::lround(vs[row + 1])), v1 = static_cast<int>(std::lround(vs[row]));
             if (part.width <= 0 || part.height <= 0 || u1 <= u0 || v1 <= v0) continue;
-            const SDL_Rect texels{u0, v0, u1 - u0, v1 - v0};
-            space.Copy(picture.texture, &texels, part, tint, picture.opaque);
+            CopyTexels(sprite, picture, {u0, v0, u1 - u0, v1 - v0}, part, tint, space);
         }
 }
 

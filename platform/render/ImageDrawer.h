@@ -25,6 +25,9 @@ public:
 private:
     void DrawLinear(const ui::Image& image, const UploadedTexture& picture, const engine::Rect& drawRect,
                     media::Color32 tint, const DrawSpace& space);
+    // Copies `texels` of the sprite to `rect`, from a copy kept stretched to its size where that is faster.
+    void CopyTexels(const media::Sprite& sprite, const UploadedTexture& picture, const SDL_Rect& texels,
+                    const engine::Rect& rect, media::Color32 tint, const DrawSpace& space);
     void DrawSliced(const media::Sprite& sprite, const UploadedTexture& picture, const engine::Rect& rect,
                     media::Color32 tint, const DrawSpace& space);
     void DrawRadial(const ui::Image& image, SDL_Texture* texture, const engine::Rect& drawRect, media::Color32 tint,

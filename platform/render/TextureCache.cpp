@@ -13,6 +13,14 @@ bool EveryTexelOpaque(const media::Texture& texture) {
     return true;
 }
 
+// Within `texels`, which lie inside the texture.
+bool EveryTexelOpaque(const media::Texture& texture, const SDL_Rect& texels) {
+    for (int y = texels.y; y < texels.y + texels.h; ++y)
+        for (int x = texels.x; x < texels.x + texels.w; ++x)
+            if (texture.pixels[(static_cast<size_t>(y) * texture.width + x) * 4 + 3] != 255) return false;
+    return true;
+}
+
 bool IsSoftware(SDL_Renderer* target) {
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(target, &info);
@@ -41,7 +49,7 @@ TextureCache::~TextureCache() {
 
 void TextureCache::Free(Entry& entry) {
     if (entry.uploaded.texture) SDL_DestroyTexture(entry.uploaded.texture);
-    for (const StretchedCopy& stretch : entry.stretches) SDL_DestroyTexture(stretch.texture);
+    for (const StretchedCopy& stretch : entry.stretches) SDL_DestroyTexture(stretch.copy.texture);
     entry.stretches.clear();
 }
 
@@ -61,20 +69,21 @@ UploadedTexture TextureCache::Get(const std::shared_ptr<media::Texture>& texture
     return texture ? Find(texture)->uploaded : UploadedTexture{};
 }
 
-SDL_Texture* TextureCache::Stretched(const std::shared_ptr<media::Texture>& texture, SDL_Rect texels, int width,
-                                     int height) {
-    if (!software_ || !texture || width <= 0 || height <= 0 || (texels.w == width && texels.h == height)) return nullptr;
+UploadedTexture TextureCache::Stretched(const std::shared_ptr<media::Texture>& texture, SDL_Rect texels, int width,
+                                        int height) {
+    if (!software_ || !texture || width <= 0 || height <= 0 || (texels.w == width && texels.h == height)) return {};
     Entry* entry = Find(texture);
-    if (!entry->uploaded.texture) return nullptr;
+    if (!entry->uploaded.texture) return {};
     const SDL_Rect bounds{0, 0, texture->width, texture->height};
-    if (!SDL_IntersectRect(&texels, &bounds, &texels)) return nullptr;
+    if (!SDL_IntersectRect(&texels, &bounds, &texels)) return {};
     for (StretchedCopy& stretch : entry->stretches)
         if (SDL_RectEquals(&stretch.texels, &texels) && stretch.width == width && stretch.height == height) {
             stretch.drawn = true;
-            return stretch.texture;
+            return stretch.copy;
         }
-    SDL_Texture* made = MakeStretched(*texture, texels, width, height);
-    if (made) entry->stretches.push_back({texels, width, height, made, true});
+    const UploadedTexture made{MakeStretched(*texture, texels, width, height),
+                               entry->uploaded.opaque || EveryTexelOpaque(*texture, texels)};
+    if (made.texture) entry->stretches.push_back({texels, width, height, made, true});
     return made;
 }
 
@@ -87,7 +96,7 @@ void TextureCache::StartFrame() {
             continue;
         }
         std::erase_if(entry.stretches, [](const StretchedCopy& stretch) {
-            if (!stretch.drawn) SDL_DestroyTexture(stretch.texture);
+            if (!stretch.drawn) SDL_DestroyTexture(stretch.copy.texture);
             return !stretch.drawn;
         });
         for (StretchedCopy& stretch : entry.stretches) stretch.drawn = false;

@@ -28,8 +28,9 @@ public:
     // The SDL texture of `texture`, uploaded on first use; a null one (logged once) if SDL refuses it.
     UploadedTexture Get(const std::shared_ptr<media::Texture>& texture);
     // On the software renderer, the `texels` of `texture` stretched to `width` × `height` pixels, made
-    // on first use. Null where the texels already have that size, on a GPU target, or if SDL refuses.
-    SDL_Texture* Stretched(const std::shared_ptr<media::Texture>& texture, SDL_Rect texels, int width, int height);
+    // on first use, opaque when those texels are. None where the texels already have that size, on a GPU
+    // target, or if SDL refuses.
+    UploadedTexture Stretched(const std::shared_ptr<media::Texture>& texture, SDL_Rect texels, int width, int height);
     // Once a frame, before drawing: frees the textures whose media texture is gone, and the stretched
     // copies not drawn since the last call.
     void StartFrame();
@@ -38,7 +39,7 @@ private:
     struct StretchedCopy {
         SDL_Rect texels;
         int width, height;
-        SDL_Texture* texture;
+        UploadedTexture copy;
         bool drawn;
     };
     struct Entry {

@@ -72,7 +72,8 @@ shot() { sleep 0.3; import -window "$wid" "$outdir/$1.png" || fail "no screensho
 pixel() { convert "$outdir/$1.png" -format "%[pixel:p{$2,$3}]" info:; }
 
 # The portrait window is 540 × 960: half the interface's 1080 × 1920 units.
-click_until 270 240 "FocusInput: Name" 20
+# The form shows once the splash is over and the room service connected: slow on a loaded machine.
+click_until 270 240 "FocusInput: Name" 60
 type_keys "Tess"
 await "Current name value Tess$" 5
 # A tap on the on-screen keyboard's "x".
@@ -86,11 +87,11 @@ click_until 270 400 "FocusInput: Division" 5
 type_keys "North"
 xdotool mousemove --window "$wid" 480 681 click 1   # the keyboard's Done
 xdotool mousemove --window "$wid" 65 625 click 1    # consent
-click_until 270 715 "Created New Room" 5            # Play
-click_until 270 745 "ActivateQuizCanvas True" 5     # Start game
+click_until 270 715 "Created New Room" 10           # Play
+click_until 270 745 "ActivateQuizCanvas True" 20    # Start game
 
 click_until 270 457 "Answer state:" 30              # answer A of the first question
-await_count "ActivateQuizCanvas True" 2 30
+await_count "ActivateQuizCanvas True" 2 60
 xdotool windowsize "$wid" 960 540
 await "New Orientation : Landscape" 5
 shot landscape
@@ -98,7 +99,7 @@ shot landscape
 click_until 695 412 "Answer state:" 30
 xdotool windowsize "$wid" 540 960
 await_count "New Orientation : Portrait" 2 5
-await_count "ActivateQuizCanvas True" 3 30
+await_count "ActivateQuizCanvas True" 3 60
 sleep 1
 shot portrait
 

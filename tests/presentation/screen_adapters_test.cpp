@@ -4,8 +4,11 @@
 #include <gtest/gtest.h>
 
 #include "platform/engine/GameObject.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasSpace.h"
 #include "platform/render/Camera.h"
 #include "presentation/LeaderboardScreenAdj.h"
+#include "presentation/PortraitScreenFit.h"
 #include "presentation/ScreenAdjuster.h"
 #include "presentation/ScreenAdjusterQuizView.h"
 #include "presentation/ScreenRatio.h"
@@ -167,6 +170,36 @@ TEST_F(Adjusters, TheCameraShowsItsUnitsAcrossTheConstrainedSide) {
         EXPECT_EQ(LeaderboardScreenAdj::Instance.get(), adj);
     }
     EXPECT_TRUE(log.Contains("kkk"));
+}
+
+TEST_F(Adjusters, APortraitPanelBecomesAWholeCentredColumnInLandscapeAndFillsAgainAfter) {
+    auto* canvas = engine::GameObject::Create("Canvas");
+    auto* layout = canvas->AddComponent<ui::Canvas>();
+    auto* panel = engine::GameObject::Create("Panel", canvas);
+    panel->rect.anchorMin = {0, 0};
+    panel->rect.anchorMax = {1, 1};
+    panel->rect.sizeDelta = {};
+    panel->AddComponent<PortraitScreenFit>();
+    Frame();
+    EXPECT_EQ(ui::WorldRect(*panel), (engine::Rect{0, 0, 1080, 1920}));
+
+    Resize(1920, 1080);
+    layout->referenceResolution = {1920, 1080};  // as the canvas is laid out in landscape
+    layout->matchWidthOrHeight = 1;
+    Frame();
+    const engine::Rect column = ui::WorldRect(*panel);
+    EXPECT_NEAR(column.height, 1080, 0.01);
+    EXPECT_NEAR(column.width, 1080 * 1080 / 1920.0f, 0.01);
+    EXPECT_NEAR(column.center().x, 960, 0.01);
+    panel->rect.anchoredPosition = {0, -50};  // a tween between two turns is left alone
+    Frame();
+    EXPECT_EQ(panel->rect.anchoredPosition, (engine::Vec2{0, -50}));
+
+    Resize(1080, 1920);
+    layout->referenceResolution = {1080, 1920};
+    layout->matchWidthOrHeight = 0;
+    Frame();
+    EXPECT_EQ(ui::WorldRect(*panel), (engine::Rect{0, 0, 1080, 1920}));
 }
 
 }  // namespace

@@ -1,0 +1,18 @@
+#pragma once
+// Keeps a full-screen panel laid out for portrait whole in a landscape window: there it becomes a
+// portrait column of its reference size in the middle of its parent, scaled to the parent's height;
+// back in portrait it fills its parent again. It acts only when the shape changes, so tweens of the
+// panel run undisturbed in between.
+#include "platform/engine/Component.h"
+#include "platform/engine/Vector.h"
+
+class PortraitScreenFit : public engine::Component {
+public:
+    engine::Vec2 portraitSize{1080, 1920};
+
+    void Update() override;
+
+private:
+    bool landscape_ = false;
+    float parentHeight_ = 0;
+};
