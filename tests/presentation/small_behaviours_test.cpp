@@ -7,10 +7,15 @@
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasSpace.h"
+#include "platform/io/Files.h"
+#include "platform/media/AudioMixer.h"
+#include "presentation/BundleClipLoader.h"
 #include "presentation/ButtonState.h"
 #include "presentation/Rotate.h"
 #include "presentation/SyncImageObject.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/TempFolders.h"
+#include "tests/support/TestArchives.h"
 
 namespace {
 
@@ -97,6 +102,42 @@ TEST_F(FollowingImage, ShortOrBrokenStreamsAreDroppedWholeAndTheRotationNormalis
     reader->OnRoomSerializeView(stream);
     EXPECT_NEAR(reader->gameObject().rect.localEulerAngles.z, 90, 1e-2);
     EXPECT_EQ(ui::WorldPivot(reader->gameObject()), (engine::Vec2{540, 960}));
+}
+
+// The clip list keeps its six numbered places, in number order: a clip the bundle lacks is an empty entry.
+TEST_F(SmallBehaviours, TheBundleLoaderListsSixClipsInNumberOrder) {
+    io::TempDataFolder data;
+    const std::string tone = testsupport::MakeWav(0.1);
+    io::Files::WriteAll(data / "clips.bundle",
+                        testsupport::MakeZip({{"3.mp3", tone}, {"1.mp3", tone}, {"6.mp3", tone}, {"7.mp3", tone}}));
+    auto* loader = engine::GameObject::Create("Clips")->AddComponent<BundleClipLoader>();
+    loader->bundleFilePath = "clips.bundle";
+    Frame();
+    EXPECT_TRUE(log.Contains("assetBundle is not null"));
+    ASSERT_EQ(loader->audioClips.size(), 6u);
+    const std::vector<bool> present = {true, false, true, false, false, true};
+    for (size_t i = 0; i < present.size(); ++i) {
+        EXPECT_EQ(loader->audioClips[i] != nullptr, present[i]) << "clip " << i + 1;
+        if (present[i]) {
+            EXPECT_EQ(loader->audioClips[i]->name, std::to_string(i + 1) + ".mp3");
+        }
+    }
+    loader->audioClips.clear();
+    media::AudioMixer::Close();  // decoding opened it
+}
+
+TEST_F(SmallBehaviours, TheBundleLoaderStopsWhenTheFileIsNoBundle) {
+    io::TempDataFolder data;
+    io::Files::WriteAll(data / "junk.bundle", "this is no archive");
+    for (const char* path : {"missing.bundle", "junk.bundle", "../outside.bundle"}) {
+        log.Clear();
+        auto* loader = engine::GameObject::Create("Clips")->AddComponent<BundleClipLoader>();
+        loader->bundleFilePath = path;
+        Frame();
+        EXPECT_TRUE(log.Contains("assetBundle == null")) << path;
+        EXPECT_FALSE(loader->loadedBundle) << path;
+        EXPECT_TRUE(loader->audioClips.empty()) << path;
+    }
 }
 
 }  // namespace
