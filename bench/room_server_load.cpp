@@ -5,11 +5,14 @@
 //   - the relay latency of a remote call (4 KiB text argument, target Others, one per client every period), from
 //     the sender queueing it to another member of its room reading it: median, p99 and max, and the calls lost
 //     (receipts expected from the members' counts but never read);
+//   - with --chat 1, the same for a chat line (one per client every period, beside its remote call, on a chat link
+//     of its own that presents the chat token its room connection got), and the lines lost; each thread drives
+//     the chat links of its own clients;
 //   - the server's CPU and memory under load, and the tool's own CPU and event-loop delay, so that a tool that
 //     cannot keep up shows as such.
 // Everything talks to 127.0.0.1 only, and a run is bounded (at most 60 s of load, 20,000 clients). Usage:
 //   room_server_load [--clients N] [--rooms R] [--seconds S] [--period-ms P] [--server PATH] [--cpu C]
-//                    [--threads T]
+//                    [--threads T] [--chat 0|1]
 #include <sched.h>
 #include <signal.h>
 #include <spawn.h>
@@ -45,6 +48,7 @@
 #include <thread>
 #include <vector>
 
+#include "bench/support/ChatLoadPeer.h"
 #include "platform/net/RoomMessageCodec.h"
 
 #ifndef QUIZ_SERVER_BINARY
@@ -60,6 +64,7 @@ namespace beast = boost::beast;
 namespace websocket = boost::beast::websocket;
 using tcp = asio::ip::tcp;
 using Clock = std::chrono::steady_clock;
+using bench::LoadTally;
 
 constexpr size_t kArgumentBytes = 4096;
 constexpr int kMaxConnecting = 64;  // handshakes in flight at once, per thread
@@ -72,6 +77,7 @@ struct Options {
     int periodMs = 2000;
     int cpu = 0;
     int threads = 2;
+    bool chat = false;
     std::string server = QUIZ_SERVER_BINARY;
 };
 
@@ -87,6 +93,7 @@ std::optional<Options> ParseOptions(int argc, char** argv) {
         else if (name == "--period-ms") options.periodMs = std::atoi(value.c_str());
         else if (name == "--cpu") options.cpu = std::atoi(value.c_str());
         else if (name == "--threads") options.threads = std::atoi(value.c_str());
+        else if (name == "--chat" && (value == "0" || value == "1")) options.chat = value == "1";
         else return std::nullopt;
     }
     if (argc % 2 == 0 || options.clients < 2 || options.clients > 20000 || options.rooms < 1 ||
@@ -108,7 +115,7 @@ public:
         posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
         std::vector<std::string> args{"taskset", "-c", std::to_string(options.cpu), options.server,
                                       "--port",  "0",  "--bind", "127.0.0.1", "--max-connections",
-                                      std::to_string(options.clients + 16)};
+                                      std::to_string(options.clients * (options.chat ? 2 : 1) + 16)};
         std::vector<char*> argv;
         for (std::string& arg : args) argv.push_back(arg.data());
         argv.push_back(nullptr);
@@ -167,26 +174,9 @@ private:
     uint16_t port_ = 0;
 };
 
-// What the clients of one thread count and measure; the counters are read by the main thread while they run,
-// the samples only once the thread has stopped.
-struct Tally {
-    std::atomic<int> open{0};
-    std::atomic<int> welcomed{0};
-    std::atomic<int> seated{0};  // clients that see a full room
-    std::atomic<int> failed{0};
-    // The measured window: calls sent inside it are counted and their receipts timed.
-    Clock::time_point windowStart = Clock::time_point::max();
-    Clock::time_point windowEnd = Clock::time_point::max();
-    long expectedReceipts = 0;  // for the calls sent in the window, one per other member of the sender's room
-    std::vector<double> latenciesUs;
-    std::vector<double> loopDelaysUs;
-
-    bool InWindow(Clock::time_point sent) const { return sent >= windowStart && sent < windowEnd; }
-};
-
 class Client {
 public:
-    Client(asio::io_context& io, Tally& tally, int roomSize)
+    Client(asio::io_context& io, LoadTally& tally, int roomSize)
         : ws_(io), timer_(io), tally_(tally), roomSize_(roomSize) {}
 
     void Connect(uint16_t port, std::function<void()> done) {
@@ -208,12 +198,21 @@ public:
     }
 
     void Join(const std::string& room, const std::string& nickName) {
+        room_ = room;
+        nickName_ = nickName;
         net::RoomOptions options;
         options.SetMaxPlayers(roomSize_);
         Send(net::msg::JoinOrCreateRoom{room, options, nickName});
     }
 
-    // One remote call after `first` and then every period, until `until`.
+    // A chat link of its own, once the room connection has a chat token; it joins the room's channel.
+    void StartChat(uint16_t port) {
+        port_ = port;
+        chat_ = std::make_unique<bench::ChatLoadPeer>(ws_.get_executor(), tally_);
+        Send(net::msg::RequestChatToken{});
+    }
+
+    // One remote call (and chat line) after `first` and then every period, until `until`.
     void SendEvery(Clock::duration first, Clock::duration period, Clock::time_point until) {
         timer_.expires_after(first);
         timer_.async_wait([this, period, until](beast::error_code error) {
@@ -223,11 +222,13 @@ public:
             text.resize(kArgumentBytes, 'x');
             Send(net::msg::SendRpc{1, "Progress", net::MakeRpcArgs(text), net::RpcTarget::Others});
             if (tally_.InWindow(now)) tally_.expectedReceipts += players_ - 1;
+            if (chat_) chat_->Publish(players_ - 1);
             SendEvery(period, period, until);
         });
     }
 
     void Close() {
+        if (chat_) chat_->Close();
         beast::error_code ignored;
         beast::get_lowest_layer(ws_).socket().close(ignored);
     }
@@ -287,6 +288,8 @@ private:
             ++tally_.welcomed;
         } else if (const auto* entered = std::get_if<net::msg::RoomEntered>(&*message)) {
             SetPlayers(static_cast<int>(entered->players.size()));
+        } else if (const auto* token = std::get_if<net::msg::ChatToken>(&*message)) {
+            if (chat_) chat_->Connect(port_, nickName_, room_, token->token);
         } else if (std::holds_alternative<net::msg::PlayerEntered>(*message)) {
             SetPlayers(players_ + 1);
         }
@@ -301,9 +304,12 @@ private:
     asio::steady_timer timer_;
     beast::flat_buffer buffer_;
     std::deque<std::string> outbox_;
-    Tally& tally_;
+    LoadTally& tally_;
     int roomSize_;
     int players_ = 0;
+    std::string room_, nickName_;
+    uint16_t port_ = 0;
+    std::unique_ptr<bench::ChatLoadPeer> chat_;
     bool writing_ = false;
     bool failed_ = false;
 };
@@ -325,7 +331,7 @@ public:
         if (thread_.joinable()) thread_.join();
     }
 
-    Tally& Counts() { return tally_; }
+    LoadTally& Counts() { return tally_; }
     std::vector<std::unique_ptr<Client>>& Clients() { return clients_; }
 
     // Connects every client, kMaxConnecting at a time.
@@ -356,7 +362,7 @@ private:
     asio::io_context io_;
     asio::executor_work_guard<asio::io_context::executor_type> guard_;
     asio::steady_timer tick_;
-    Tally tally_;
+    LoadTally tally_;
     std::vector<std::unique_ptr<Client>> clients_;
     size_t next_ = 0;
     std::thread thread_;
@@ -399,7 +405,7 @@ int main(int argc, char** argv) {
     if (!options) {
         std::fprintf(stderr,
                      "usage: room_server_load [--clients N (2-20000)] [--rooms R] [--seconds S (1-60)] "
-                     "[--period-ms P] [--server PATH] [--cpu C] [--threads T (1-64)]\n");
+                     "[--period-ms P] [--server PATH] [--cpu C] [--threads T (1-64)] [--chat 0|1]\n");
         return 2;
     }
     const int roomSize = (options->clients + options->rooms - 1) / options->rooms;
@@ -417,7 +423,7 @@ int main(int argc, char** argv) {
     for (int t = 0; t < options->threads; ++t) workers.push_back(std::make_unique<Worker>());
     for (int i = 0; i < options->clients; ++i) workers[static_cast<size_t>(i % options->threads)]->Add(roomSize);
     for (auto& worker : workers) worker->Start();
-    const auto sum = [&](std::atomic<int> Tally::*counter) {
+    const auto sum = [&](std::atomic<int> LoadTally::*counter) {
         int total = 0;
         for (auto& worker : workers) total += worker->Counts().*counter;
         return total;
@@ -426,10 +432,10 @@ int main(int argc, char** argv) {
     // Connect and say Hello.
     const Clock::time_point setupDeadline = Clock::now() + std::chrono::seconds(60);
     for (auto& worker : workers) worker->ConnectAll(server.Port());
-    const auto everyone = [&] { return sum(&Tally::welcomed) + sum(&Tally::failed) >= options->clients; };
-    if (!WaitUntil(setupDeadline, everyone) || sum(&Tally::failed) > 0) {
-        std::fprintf(stderr, "room_server_load: %d connected, %d failed\n", sum(&Tally::welcomed),
-                     sum(&Tally::failed));
+    const auto everyone = [&] { return sum(&LoadTally::welcomed) + sum(&LoadTally::failed) >= options->clients; };
+    if (!WaitUntil(setupDeadline, everyone) || sum(&LoadTally::failed) > 0) {
+        std::fprintf(stderr, "room_server_load: %d connected, %d failed\n", sum(&LoadTally::welcomed),
+                     sum(&LoadTally::failed));
         return 1;
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(1000));
@@ -445,10 +451,26 @@ int main(int argc, char** argv) {
             }
         });
     const int fullRooms = options->clients % options->rooms ? options->clients % options->rooms : options->rooms;
-    if (!WaitUntil(setupDeadline, [&] { return sum(&Tally::seated) >= fullRooms * roomSize; })) {
-        std::fprintf(stderr, "room_server_load: %d clients seated of %d\n", sum(&Tally::seated),
+    if (!WaitUntil(setupDeadline, [&] { return sum(&LoadTally::seated) >= fullRooms * roomSize; })) {
+        std::fprintf(stderr, "room_server_load: %d clients seated of %d\n", sum(&LoadTally::seated),
                      fullRooms * roomSize);
         return 1;
+    }
+
+    // With chat, a chat link per client, each on its client's thread.
+    if (options->chat) {
+        for (auto& worker : workers)
+            worker->Post([&worker = *worker, port = server.Port()] {
+                for (auto& client : worker.Clients()) client->StartChat(port);
+            });
+        const auto linked = [&] {
+            return sum(&LoadTally::chatReady) + sum(&LoadTally::chatFailed) >= options->clients;
+        };
+        if (!WaitUntil(setupDeadline, linked) || sum(&LoadTally::chatFailed) > 0) {
+            std::fprintf(stderr, "room_server_load: %d chat links ready, %d failed\n", sum(&LoadTally::chatReady),
+                         sum(&LoadTally::chatFailed));
+            return 1;
+        }
     }
 
     // Each client sends every period, at a random phase; the first period is a warm-up, the window follows.
@@ -477,17 +499,23 @@ int main(int argc, char** argv) {
     std::this_thread::sleep_for(std::chrono::milliseconds(1500));  // the last receipts of the window arrive
     for (auto& worker : workers) worker->Stop();
 
-    std::vector<double> samples, loopDelays;
-    long expected = 0;
+    std::vector<double> samples, chatSamples, loopDelays;
+    long expected = 0, expectedChat = 0;
     for (auto& worker : workers) {
-        Tally& tally = worker->Counts();
+        LoadTally& tally = worker->Counts();
         samples.insert(samples.end(), tally.latenciesUs.begin(), tally.latenciesUs.end());
         loopDelays.insert(loopDelays.end(), tally.loopDelaysUs.begin(), tally.loopDelaysUs.end());
+        chatSamples.insert(chatSamples.end(), tally.chatLatenciesUs.begin(), tally.chatLatenciesUs.end());
         expected += tally.expectedReceipts;
+        expectedChat += tally.expectedChatReceipts;
         for (auto& client : worker->Clients()) client->Close();
     }
     if (samples.empty() || loopDelays.empty()) {
         std::fprintf(stderr, "room_server_load: no remote call was relayed\n");
+        return 1;
+    }
+    if (options->chat && chatSamples.empty()) {
+        std::fprintf(stderr, "room_server_load: no chat line was delivered\n");
         return 1;
     }
     std::sort(samples.begin(), samples.end());
@@ -499,6 +527,12 @@ int main(int argc, char** argv) {
     std::printf("relay latency over %zu receipts: median %.0f us, p99 %.0f us, max %.0f us; lost %ld of %ld\n",
                 samples.size(), Percentile(samples, 0.5), Percentile(samples, 0.99), samples.back(),
                 expected - static_cast<long>(samples.size()), expected);
+    if (options->chat) {
+        std::sort(chatSamples.begin(), chatSamples.end());
+        std::printf("chat line delivery over %zu receipts: median %.0f us, p99 %.0f us, max %.0f us; lost %ld of %ld\n",
+                    chatSamples.size(), Percentile(chatSamples, 0.5), Percentile(chatSamples, 0.99), chatSamples.back(),
+                    expectedChat - static_cast<long>(chatSamples.size()), expectedChat);
+    }
     std::printf("server VmRSS: %ld KiB with none, %ld KiB with %d idle, %ld KiB under load, peak %ld KiB\n", rssNone,
                 rssIdle, options->clients, rssLoaded, server.PeakRssKiB());
     std::printf("CPU while sending: server %.0f%% of its core, load tool %.0f%% of a core over %d threads\n",

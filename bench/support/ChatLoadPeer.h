@@ -1,51 +1,44 @@
 #pragma once
 // The chat side of one load-tool client: a WebSocket of its own to quiz-server that presents the chat token its
 // room connection got, subscribes to its room's channel and then writes a line whenever asked, each line carrying
-// the time it was queued; the lines of the others are timed when they arrive. The peers run on an io_context of
-// their own, on a thread of its own, so the load tool's two halves do not wait for each other: Connect, Publish
-// and Close may be called from any thread.
-#include <boost/asio/io_context.hpp>
+// the time it was queued; the lines of the others are timed when they arrive. A peer runs on its client's
+// executor, so every call comes from that client's thread and the tool's threads share no chat state.
+#include <boost/asio/any_io_executor.hpp>
 #include <boost/beast/core/flat_buffer.hpp>
 #include <boost/beast/core/tcp_stream.hpp>
 #include <boost/beast/websocket/stream.hpp>
-#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <deque>
 #include <string>
-#include <vector>
+#include <string_view>
+#include <utility>
 
+#include "bench/support/LoadTally.h"
 #include "platform/net/ChatMessages.h"
 
 namespace bench {
 
-struct ChatTally {
-    std::atomic<int> ready = 0;  // subscribed to their room's channel
-    std::atomic<int> failed = 0;
-    std::atomic<bool> measuring = false;
-    std::vector<double> latenciesUs;  // written on the peers' thread only
-};
-
 class ChatLoadPeer {
 public:
-    ChatLoadPeer(boost::asio::io_context& io, ChatTally& tally) : ws_(io), tally_(tally) {}
+    ChatLoadPeer(const boost::asio::any_io_executor& executor, LoadTally& tally) : ws_(executor), tally_(tally) {}
 
-    void Connect(uint16_t port, std::string nickName, std::string channel, std::string token);
-    void Publish();
+    void Connect(uint16_t port, std::string nickName, std::string channel, const std::string& token);
+    // Writes one line; inside the measured window it counts a receipt for each of the `others` in the room.
+    void Publish(int others);
     void Close();
 
 private:
-    void Open(uint16_t port, const std::string& token);
     void Send(const net::msg::ChatClientMessage& message);
     void WriteNext();
     void Read();
-    void OnMessage(const std::string& text, std::chrono::steady_clock::time_point arrived);
+    void OnMessage(std::string_view text, std::chrono::steady_clock::time_point arrived);
     void Fail();
 
     boost::beast::websocket::stream<boost::beast::tcp_stream> ws_;
     boost::beast::flat_buffer buffer_;
     std::deque<std::string> outbox_;
-    ChatTally& tally_;
+    LoadTally& tally_;
     std::string nickName_, channel_;
     bool writing_ = false;
     bool failed_ = false;
