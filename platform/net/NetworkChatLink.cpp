@@ -51,11 +51,14 @@ std::vector<msg::ChatServerMessage> NetworkChatLink::Poll() {
 
 void NetworkChatLink::Received(std::string_view text) {
     std::string error;
-    // The one room message a chat link gets: the server's goodbye when it stops.
+    // The one room message a chat link gets: the server's goodbye when it stops. The client then closes the link
+    // as it does after the chat service's own goodbye, answering the server's close.
     if (!IsChatText(text)) {
         const std::optional<msg::ServerMessage> room = DecodeServerMessage(text, error, settings_.maxMessageBytes);
-        if (const auto* goodbye = room ? std::get_if<msg::Disconnected>(&*room) : nullptr)
-            return Lost("the server said goodbye: " + std::string(ToString(goodbye->cause)));
+        if (const auto* goodbye = room ? std::get_if<msg::Disconnected>(&*room) : nullptr) {
+            inbox_.push_back(msg::ChatDisconnected{"the server said goodbye: " + std::string(ToString(goodbye->cause))});
+            return;
+        }
     }
     if (std::optional<msg::ChatServerMessage> message = DecodeChatServerMessage(text, error, settings_.maxMessageBytes))
         inbox_.push_back(std::move(*message));
