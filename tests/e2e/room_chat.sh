@@ -23,8 +23,8 @@ say() {
 }
 
 { register_lines Ada; echo "waitfor $players/Grid/Player2 600"; echo "tapwhen $players/Start 20"; } >"$work/Ada.input"
-# Bea waits 10 s (200 game seconds) in the game before she writes, long after room 2's devices chat.
-{ register_lines Bea; echo "wait 200"; say hello-room-one; } >"$work/Bea.input"
+# Bea waits 15 s (300 game seconds) in the game before she writes, long after room 2's devices chat.
+{ register_lines Bea; echo "wait 300"; say hello-room-one; } >"$work/Bea.input"
 register_lines Cid >"$work/Cid.input"
 # Dan writes, leaves the room (a second Leave leaves the lobby too and shows the form), and plays again.
 {
