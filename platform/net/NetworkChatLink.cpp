@@ -20,7 +20,8 @@ void NetworkChatLink::Open() {
     Close();
     const std::optional<NetworkAddress> address = NetworkAddress::Parse(settings_.server);
     if (!address) return Lost("the chat server '" + settings_.server + "' is not HOST:PORT");
-    channel_ = std::make_shared<WebSocketChannel>(*io_, WebSocketSettings{settings_.maxMessageBytes, settings_.timeout});
+    const WebSocketSettings limits{settings_.maxMessageBytes, settings_.timeout};
+    channel_ = std::make_shared<WebSocketChannel>(*io_, limits);
     channel_->SetCallbacks({
         .message = [this](std::string_view text) { Received(text); },
         .silent = [this] { Lost("nothing heard from the server"); },
@@ -56,7 +57,8 @@ void NetworkChatLink::Received(std::string_view text) {
     if (!IsChatText(text)) {
         const std::optional<msg::ServerMessage> room = DecodeServerMessage(text, error, settings_.maxMessageBytes);
         if (const auto* goodbye = room ? std::get_if<msg::Disconnected>(&*room) : nullptr) {
-            inbox_.push_back(msg::ChatDisconnected{"the server said goodbye: " + std::string(ToString(goodbye->cause))});
+            const std::string cause(ToString(goodbye->cause));
+            inbox_.push_back(msg::ChatDisconnected{"the server said goodbye: " + cause});
             return;
         }
     }
