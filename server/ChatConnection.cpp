@@ -31,10 +31,9 @@ void ChatConnection::Close() {
 
 void ChatConnection::Deliver(const net::msg::ChatServerMessage& message) {
     channel_->Send(net::EncodeChatMessage(message));
-    if (const auto* end = std::get_if<net::msg::ChatDisconnected>(&message)) {
-        link_.reset();  // the core has forgotten the session
+    if (std::holds_alternative<net::msg::ChatDisconnected>(message)) {
+        link_.reset();  // the core has forgotten the session; the client closes the link
         ended_ = true;
-        channel_->Close({boost::beast::websocket::close_code::policy_error, end->reason});
     }
 }
 

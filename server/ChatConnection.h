@@ -2,7 +2,7 @@
 // The chat half of one quiz-server connection. A device's chat client opens a WebSocket of its own to the same
 // port; its texts are told apart from room texts by their start, decoded (a malformed one is logged and dropped)
 // and handed to the chat core, and what the core sends is encoded onto the same channel. When the core ends the
-// chat session, the goodbye goes out and the channel closes.
+// chat session, the goodbye goes out and the client closes the link; chat texts that still come are dropped.
 #include <memory>
 #include <optional>
 #include <string_view>

@@ -93,7 +93,10 @@ void RoomServer::OnAccepted(const boost::system::error_code& error, tcp::socket 
 
 void RoomServer::Finished(int number) {
     sessions_.erase(number);
-    if (stopping_ && sessions_.empty()) shutdownGrace_.cancel();
+    if (!stopping_ || !sessions_.empty()) return;
+    shutdownGrace_.cancel();
+    // Every connection has ended: a socket operation left pending in one must not keep the server from exiting.
+    io_.stop();
 }
 
 }  // namespace server

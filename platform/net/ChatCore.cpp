@@ -121,7 +121,8 @@ void ChatCore::On(ConnectionId link, Session& s, const msg::ChatUnsubscribe& m) 
 void ChatCore::On(ConnectionId, Session& s, const msg::ChatPublish& m) {
     if (!s.channels.contains(m.channel)) return Refuse(s, "publish", "not subscribed to '" + m.channel + "'");
     if (!Spend(s)) return Refuse(s, "publish", "too many messages");
-    const msg::ChatMessages relayed{m.channel, {s.userId}, {text::PlainText(m.message, settings_.maxMessageCodePoints)}};
+    const std::string line = text::PlainText(m.message, settings_.maxMessageCodePoints);
+    const msg::ChatMessages relayed{m.channel, {s.userId}, {line}};
     for (ConnectionId subscriber : channels_.at(m.channel)) sessions_.at(subscriber).deliver(relayed);
 }
 
@@ -130,7 +131,10 @@ void ChatCore::On(ConnectionId link, Session& s, const msg::ChatSetStatus& m) {
     const msg::ChatStatusUpdate update{s.userId, m.status, true,
                                        text::PlainText(m.message, settings_.maxMessageCodePoints)};
     std::set<ConnectionId> others;
-    for (const std::string& channel : s.channels) others.insert(channels_.at(channel).begin(), channels_.at(channel).end());
+    for (const std::string& channel : s.channels) {
+        const std::set<ConnectionId>& subscribers = channels_.at(channel);
+        others.insert(subscribers.begin(), subscribers.end());
+    }
     others.erase(link);
     for (ConnectionId other : others) sessions_.at(other).deliver(update);
 }

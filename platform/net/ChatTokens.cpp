@@ -50,8 +50,8 @@ std::optional<std::string> ChatTokens::Verify(std::string_view token, Clock::tim
 std::string ChatTokens::Sign(std::string_view payload) const {
     unsigned char digest[EVP_MAX_MD_SIZE];
     unsigned int length = 0;
-    HMAC(EVP_sha256(), key_.data(), static_cast<int>(key_.size()), reinterpret_cast<const unsigned char*>(payload.data()),
-         payload.size(), digest, &length);
+    const auto* bytes = reinterpret_cast<const unsigned char*>(payload.data());
+    HMAC(EVP_sha256(), key_.data(), static_cast<int>(key_.size()), bytes, payload.size(), digest, &length);
     std::string hex(length * 2, '0');
     for (unsigned int i = 0; i < length; ++i) std::snprintf(&hex[i * 2], 3, "%02x", digest[i]);
     return hex;

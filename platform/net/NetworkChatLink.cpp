@@ -20,7 +20,8 @@ void NetworkChatLink::Open() {
     Close();
     const std::optional<NetworkAddress> address = NetworkAddress::Parse(settings_.server);
     if (!address) return Lost("the chat server '" + settings_.server + "' is not HOST:PORT");
-    channel_ = std::make_shared<WebSocketChannel>(*io_, WebSocketSettings{.maxMessageBytes = settings_.maxMessageBytes, .silenceLimit = settings_.timeout});
+    const WebSocketSettings limits{.maxMessageBytes = settings_.maxMessageBytes, .silenceLimit = settings_.timeout};
+    channel_ = std::make_shared<WebSocketChannel>(*io_, limits);
     channel_->SetCallbacks({
         .message = [this](std::string_view text) { Received(text); },
         .silent = [this] { Lost("nothing heard from the server"); },
@@ -51,11 +52,15 @@ std::vector<msg::ChatServerMessage> NetworkChatLink::Poll() {
 
 void NetworkChatLink::Received(std::string_view text) {
     std::string error;
-    // The one room message a chat link gets: the server's goodbye when it stops.
+    // The one room message a chat link gets: the server's goodbye when it stops. The client then closes the link
+    // as it does after the chat service's own goodbye, answering the server's close.
     if (!IsChatText(text)) {
         const std::optional<msg::ServerMessage> room = DecodeServerMessage(text, error, settings_.maxMessageBytes);
-        if (const auto* goodbye = room ? std::get_if<msg::Disconnected>(&*room) : nullptr)
-            return Lost("the server said goodbye: " + std::string(ToString(goodbye->cause)));
+        if (const auto* goodbye = room ? std::get_if<msg::Disconnected>(&*room) : nullptr) {
+            const std::string cause(ToString(goodbye->cause));
+            inbox_.push_back(msg::ChatDisconnected{"the server said goodbye: " + cause});
+            return;
+        }
     }
     if (std::optional<msg::ChatServerMessage> message = DecodeChatServerMessage(text, error, settings_.maxMessageBytes))
         inbox_.push_back(std::move(*message));

@@ -8,11 +8,7 @@
 #include <vector>
 
 #include "platform/net/ChatLink.h"
-#include "platform/net/RoomMessageCodec.h"
-
-namespace boost::asio {
-class io_context;
-}
+#include "platform/net/NetworkRoomClient.h"
 
 namespace net {
 
@@ -20,11 +16,8 @@ class WebSocketChannel;
 
 class NetworkChatLink : public ChatLink {
 public:
-    struct Settings {
-        std::string server;  // HOST:PORT
-        size_t maxMessageBytes = kMaxRoomMessageBytes;
-        std::chrono::milliseconds timeout{10000};
-    };
+    // The room client's: the same server, limits and timeout.
+    using Settings = NetworkRoomClient::Settings;
 
     explicit NetworkChatLink(Settings settings);
     ~NetworkChatLink() override;

@@ -23,8 +23,7 @@ void NetworkRoomClient::Flush() {
 }
 
 std::unique_ptr<ChatLink> NetworkRoomClient::NewChatLink() {
-    return std::make_unique<NetworkChatLink>(
-        NetworkChatLink::Settings{settings_.server, settings_.maxMessageBytes, settings_.timeout});
+    return std::make_unique<NetworkChatLink>(settings_);
 }
 
 void NetworkRoomClient::DropLink() {

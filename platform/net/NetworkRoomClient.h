@@ -34,7 +34,7 @@ public:
     ~NetworkRoomClient() override;
 
     void Flush() override;
-    // A chat link to the same server, with the same limits.
+    // A chat link to the same server, with the same settings.
     std::unique_ptr<ChatLink> NewChatLink() override;
 
     // Switch for tests: the socket closes at once without a goodbye, as when the device is killed.

@@ -68,7 +68,8 @@ bool RoomCore::DisconnectUser(const std::string& userId, DisconnectCause cause) 
 
 std::optional<RoomCore::Membership> RoomCore::MembershipOf(const std::string& userId) const {
     for (const auto& [id, c] : connections_)
-        if (c.userId == userId && c.room) return Membership{c.room->Players().Find(c.joinNumber)->nickName, c.room->Name()};
+        if (c.userId == userId && c.room)
+            return Membership{c.room->Players().Find(c.joinNumber)->nickName, c.room->Name()};
     return std::nullopt;
 }
 

@@ -16,29 +16,19 @@ form=MainCanvas/RegistrationCanvas/CreateJoinRoom
 players=MainCanvas/RegistrationCanvas/PlayersList
 chat=MainCanvas/ChatCanvas
 
-register() {
-  local name=$1
-  echo "waitfor $form/PlayerForm/Name 30"
-  echo "type $form/PlayerForm/Name $name"
-  echo "type $form/PlayerForm/Email $(tr 'A-Z' 'a-z' <<<"$name")@example.org"
-  echo "type $form/PlayerForm/Division North"
-  echo "tap $form/Consent/Toggle"
-  echo "tapwhen $form/Play 10"
-  echo "waitfor $players 40"
-}
 say() {
   echo "tapwhen $chat/OpenChat 60"
   echo "type $chat/MessagePanel/Box/Input $1"
   echo "tap $chat/MessagePanel/Box/Send"
 }
 
-{ register Ada; echo "waitfor $players/Grid/Player2 600"; echo "tapwhen $players/Start 20"; } >"$work/Ada.input"
-# Bea waits 10 s (200 game seconds) in the game before she writes, long after room 2's devices chat.
-{ register Bea; echo "wait 200"; say hello-room-one; } >"$work/Bea.input"
-register Cid >"$work/Cid.input"
+{ register_lines Ada; echo "waitfor $players/Grid/Player2 600"; echo "tapwhen $players/Start 20"; } >"$work/Ada.input"
+# Bea waits 15 s (300 game seconds) in the game before she writes, long after room 2's devices chat.
+{ register_lines Bea; echo "wait 300"; say hello-room-one; } >"$work/Bea.input"
+register_lines Cid >"$work/Cid.input"
 # Dan writes, leaves the room (a second Leave leaves the lobby too and shows the form), and plays again.
 {
-  register Dan
+  register_lines Dan
   echo "wait 20"
   say hello-room-two
   echo "wait 20"

@@ -58,19 +58,25 @@ seed_campaign() {
   printf '{"SelectedCampaignPrefs":"Quillora","SelectedLanguagePrefs":"en","DownloadStatus":"Successful"}' >"$work/$1/settings.json"
 }
 
+# Input-script lines: register as NAME and enter a room.
+register_lines() {
+  local name=$1 form=MainCanvas/RegistrationCanvas/CreateJoinRoom
+  echo "waitfor $form/PlayerForm/Name 30"
+  echo "type $form/PlayerForm/Name $name"
+  echo "type $form/PlayerForm/Email $(tr 'A-Z' 'a-z' <<<"$name")@example.org"
+  echo "type $form/PlayerForm/Division North"
+  echo "tap $form/Consent/Toggle"
+  echo "tapwhen $form/Play 10"
+  echo "waitfor MainCanvas/RegistrationCanvas/PlayersList 40"
+}
+
 # An input script: register as NAME, enter a room; the master waits for PLAYERS rows and starts;
 # then ANSWERS questions are answered (button 0, so some right and some wrong) and the wheel is spun
 # three times. The device then stays on the end-of-session panel until it is stopped.
 write_script() {
-  local name=$1 master=$2 players=$3 answers=$4 form=MainCanvas/RegistrationCanvas/CreateJoinRoom
+  local name=$1 master=$2 players=$3 answers=$4
   {
-    echo "waitfor $form/PlayerForm/Name 30"
-    echo "type $form/PlayerForm/Name $name"
-    echo "type $form/PlayerForm/Email $(tr 'A-Z' 'a-z' <<<"$name")@example.org"
-    echo "type $form/PlayerForm/Division North"
-    echo "tap $form/Consent/Toggle"
-    echo "tapwhen $form/Play 10"
-    echo "waitfor MainCanvas/RegistrationCanvas/PlayersList 40"
+    register_lines "$name"
     if [ "$master" = master ]; then
       echo "waitfor MainCanvas/RegistrationCanvas/PlayersList/Grid/Player$players 1200"
       echo "tapwhen MainCanvas/RegistrationCanvas/PlayersList/Start 20"

@@ -96,7 +96,7 @@ TEST_F(ServerChat, LinesReachTheirRoomOnly) {
     EXPECT_EQ(cid.recorder.Take(), Lines{"messages Quiz_C_2 Cid:other room"});
 }
 
-TEST_F(ServerChat, AForgedUserIdIsRefusedAndTheLinkClosed) {
+TEST_F(ServerChat, AForgedUserIdIsRefusedAndItsLinkServesNoMore) {
     ChatDevice& ann = Chatting("Ann", "Quiz_C_1");
     RawWebSocket& member = Raw();
     const std::string token = RawMemberToken(member, "Eve", "Quiz_C_2");
@@ -111,9 +111,11 @@ TEST_F(ServerChat, AForgedUserIdIsRefusedAndTheLinkClosed) {
         size_t read = 0;
         chat.Send(text);
         EXPECT_EQ(NextText(chat, read), R"({"type":"chatDisconnected","reason":")" + reason + R"("})");
-        EXPECT_TRUE(StepUntil([&] { return chat.Closed(); }));
-        EXPECT_EQ(chat.CloseCode(), 1008);
+        chat.Send(Connect("Eve", token));
+        chat.Send(R"({"type":"chatPublish","channel":"Quiz_C_1","message":"spam"})");
     }
+    EXPECT_TRUE(StepUntil([&] { return server.LogCount("a chat message after the chat ended was dropped") == 6; }));
+    EXPECT_EQ(server.LogCount("Chat service: Eve connected"), 0);
     EXPECT_EQ(server.LogCount("Chat service: Ann connected"), 1) << "Ann's own session stands";
     ann.client.PublishMessage("Quiz_C_1", "still here");
     ASSERT_TRUE(StepUntil([&] { return !ann.recorder.seen.empty(); }));
@@ -149,6 +151,10 @@ TEST_F(ServerChat, AStoppingServerEndsTheChatWithItsGoodbye) {
     ASSERT_TRUE(StepUntil([&] { return !ann.recorder.seen.empty(); }));
     EXPECT_EQ(ann.recorder.Take(), Lines{"disconnected"});
     EXPECT_TRUE(log.Contains("Chat client: disconnected (the server said goodbye: closed by server)"));
+    EXPECT_TRUE(StepUntil([&] { return server.LogCount("stopped") > 0; }));
+    EXPECT_EQ(server.WaitForExit(), 0);
+    EXPECT_EQ(server.LogCount("dropped without a goodbye") + server.LogCount("link lost"), 0)
+        << "the chat link answers the server's close";
 }
 
 class ServerChatWithAppId : public ServerChat {
