@@ -16,11 +16,12 @@ struct ServerOptions {
     size_t maxConnections = 1000;                    // connections beyond are closed at once
     size_t maxMessageBytes = 64 * 1024;
     size_t maxQueuedBytes = 1024 * 1024;  // waiting for one slow reader, which is dropped beyond
+    unsigned threads = 1;                 // event-loop threads; Parse defaults it to the cores this process may use
     bool help = false;                    // --help: print kUsage and exit
 
     static constexpr const char* kUsage =
         "usage: quiz-server --port N [--bind ADDR] [--client-timeout SECONDS] [--max-connections N]\n"
-        "                   [--max-message-bytes N] [--max-queued-bytes N]\n"
+        "                   [--max-message-bytes N] [--max-queued-bytes N] [--threads N]\n"
         "       quiz-server --help\n"
         "  --port N               TCP port to listen on; 0 picks a free one\n"
         "  --bind ADDR            address to listen on (127.0.0.1)\n"
@@ -28,7 +29,9 @@ struct ServerOptions {
         "  --max-connections N    connections beyond are closed at once (1000)\n"
         "  --max-message-bytes N  longest message taken or sent, at least 1024 (65536)\n"
         "  --max-queued-bytes N   bytes that may wait for one client that does not read; it is dropped\n"
-        "                         beyond, with a log line (1048576)";
+        "                         beyond, with a log line (1048576)\n"
+        "  --threads N            event-loop threads, 1 to 64; the connections are spread over them, the rooms\n"
+        "                         run on the first (one per core this process may use)";
 
     // Nothing, and the reason in `error`, for an unknown option, a missing or bad value, or no --port (unless
     // --help is given).
