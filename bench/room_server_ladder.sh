@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The load ladder of quiz-server: 1,000 to 10,000 devices in rooms of 10, one 4 KiB call per device every 2 s
-# to the others of its room, RUNS times each (default 3), the server pinned to cpu CPU (default the last one).
+# to the others of its room, RUNS times each (default 3), the server pinned to CPU (default the last one; a list
+# such as 6,7 gives it several cores and as many event-loop threads).
 # Prints one line per run: devices, median / p99 / max relay delay, calls lost, server CPU and memory, and the
 # load tool's own CPU and event-loop delay.
 #   bench/room_server_ladder.sh [BUILD_FOLDER] [RUNS] [CPU]   (a Release build; default build/)
@@ -14,7 +15,7 @@ for devices in 1000 2000 4000 8000 10000; do
     pattern='.*: median \([0-9]*\) us, p99 \([0-9]*\) us, max \([0-9]*\) us; lost \([0-9]*\) of.*'
     latency=$(sed -n "s/$pattern/\\1 \\2 \\3 \\4/p" <<<"$out")
     read -r median p99 max lost <<<"$latency"
-    cpu_line=$(sed -n 's/.*server \([0-9]*\)% of its core, load tool \([0-9]*\)% .*/\1 \2/p' <<<"$out")
+    cpu_line=$(sed -n 's/.*server \([0-9]*\)% of one core.*, load tool \([0-9]*\)% .*/\1 \2/p' <<<"$out")
     read -r server_cpu tool_cpu <<<"$cpu_line"
     peak=$(sed -n 's/.*peak \([0-9]*\) KiB.*/\1/p' <<<"$out")
     delay=$(sed -n "s/^load tool's event-loop delay: median [0-9]* us, p99 \([0-9]*\) us.*/\1/p" <<<"$out")

@@ -11,7 +11,7 @@
 //   - the server's CPU and memory under load, and the tool's own CPU and event-loop delay, so that a tool that
 //     cannot keep up shows as such.
 // Everything talks to 127.0.0.1 only, and a run is bounded (at most 60 s of load, 20,000 clients). Usage:
-//   room_server_load [--clients N] [--rooms R] [--seconds S] [--period-ms P] [--server PATH] [--cpu C]
+//   room_server_load [--clients N] [--rooms R] [--seconds S] [--period-ms P] [--server PATH] [--cpu C[,C...]]
 //                    [--threads T] [--chat 0|1]
 #include <sched.h>
 #include <signal.h>
@@ -75,11 +75,28 @@ struct Options {
     int rooms = 20;
     int seconds = 10;
     int periodMs = 2000;
-    int cpu = 0;
+    std::vector<int> cpus{0};  // the server's cores; it runs one event-loop thread on each
     int threads = 2;
     bool chat = false;
     std::string server = QUIZ_SERVER_BINARY;
 };
+
+// "3" or "2,3"; empty when malformed.
+std::vector<int> ParseCpus(const std::string& text) {
+    std::vector<int> cpus;
+    std::istringstream list(text);
+    for (std::string item; std::getline(list, item, ',');) {
+        if (item.empty() || item.find_first_not_of("0123456789") != std::string::npos) return {};
+        cpus.push_back(std::atoi(item.c_str()));
+    }
+    return cpus;
+}
+
+std::string CpuList(const std::vector<int>& cpus) {
+    std::string text;
+    for (int cpu : cpus) text += (text.empty() ? "" : ",") + std::to_string(cpu);
+    return text;
+}
 
 std::optional<Options> ParseOptions(int argc, char** argv) {
     Options options;
@@ -91,14 +108,14 @@ std::optional<Options> ParseOptions(int argc, char** argv) {
         else if (name == "--rooms") options.rooms = std::atoi(value.c_str());
         else if (name == "--seconds") options.seconds = std::atoi(value.c_str());
         else if (name == "--period-ms") options.periodMs = std::atoi(value.c_str());
-        else if (name == "--cpu") options.cpu = std::atoi(value.c_str());
+        else if (name == "--cpu") options.cpus = ParseCpus(value);
         else if (name == "--threads") options.threads = std::atoi(value.c_str());
         else if (name == "--chat" && (value == "0" || value == "1")) options.chat = value == "1";
         else return std::nullopt;
     }
     if (argc % 2 == 0 || options.clients < 2 || options.clients > 20000 || options.rooms < 1 ||
         options.rooms > options.clients || options.seconds < 1 || options.seconds > 60 || options.periodMs < 10 ||
-        options.threads < 1 || options.threads > 64)
+        options.threads < 1 || options.threads > 64 || options.cpus.empty())
         return std::nullopt;
     return options;
 }
@@ -113,7 +130,7 @@ public:
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_adddup2(&actions, ends[1], STDOUT_FILENO);
         posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-        std::vector<std::string> args{"taskset", "-c", std::to_string(options.cpu), options.server,
+        std::vector<std::string> args{"taskset", "-c", CpuList(options.cpus), options.server,
                                       "--port",  "0",  "--bind", "127.0.0.1", "--max-connections",
                                       std::to_string(options.clients * (options.chat ? 2 : 1) + 16)};
         std::vector<char*> argv;
@@ -389,13 +406,14 @@ double Percentile(std::vector<double>& sorted, double fraction) {
     return sorted[at];
 }
 
-// Keeps the load tool off the server's core when there is another one.
-void AvoidCpu(int cpu) {
+// Keeps the load tool off the server's cores when there are others.
+void AvoidCpus(const std::vector<int>& cpus) {
     cpu_set_t set;
     CPU_ZERO(&set);
-    if (sched_getaffinity(0, sizeof set, &set) != 0 || CPU_COUNT(&set) < 2) return;
-    CPU_CLR(cpu, &set);
-    sched_setaffinity(0, sizeof set, &set);
+    if (sched_getaffinity(0, sizeof set, &set) != 0) return;
+    cpu_set_t rest = set;
+    for (int cpu : cpus) CPU_CLR(cpu, &rest);
+    if (CPU_COUNT(&rest) > 0) sched_setaffinity(0, sizeof rest, &rest);
 }
 
 }  // namespace
@@ -405,11 +423,11 @@ int main(int argc, char** argv) {
     if (!options) {
         std::fprintf(stderr,
                      "usage: room_server_load [--clients N (2-20000)] [--rooms R] [--seconds S (1-60)] "
-                     "[--period-ms P] [--server PATH] [--cpu C] [--threads T (1-64)] [--chat 0|1]\n");
+                     "[--period-ms P] [--server PATH] [--cpu C[,C...]] [--threads T (1-64)] [--chat 0|1]\n");
         return 2;
     }
     const int roomSize = (options->clients + options->rooms - 1) / options->rooms;
-    AvoidCpu(options->cpu);
+    AvoidCpus(options->cpus);
     Server server(*options);
     if (server.Port() == 0) {
         std::fprintf(stderr, "room_server_load: %s did not start\n", options->server.c_str());
@@ -520,9 +538,10 @@ int main(int argc, char** argv) {
     }
     std::sort(samples.begin(), samples.end());
     std::sort(loopDelays.begin(), loopDelays.end());
-    std::printf("clients %d, rooms %d (up to %d each), server on cpu %d, one call of %zu bytes per client every %d ms, "
+    std::printf("clients %d, rooms %d (up to %d each), server on cpu %s, one call of %zu bytes per client every %d ms, "
                 "%d tool threads\n",
-                options->clients, options->rooms, roomSize, options->cpu, kArgumentBytes, options->periodMs,
+                options->clients, options->rooms, roomSize, CpuList(options->cpus).c_str(), kArgumentBytes,
+                options->periodMs,
                 options->threads);
     std::printf("relay latency over %zu receipts: median %.0f us, p99 %.0f us, max %.0f us; lost %ld of %ld\n",
                 samples.size(), Percentile(samples, 0.5), Percentile(samples, 0.99), samples.back(),
@@ -535,8 +554,8 @@ int main(int argc, char** argv) {
     }
     std::printf("server VmRSS: %ld KiB with none, %ld KiB with %d idle, %ld KiB under load, peak %ld KiB\n", rssNone,
                 rssIdle, options->clients, rssLoaded, server.PeakRssKiB());
-    std::printf("CPU while sending: server %.0f%% of its core, load tool %.0f%% of a core over %d threads\n",
-                serverCpu * 100, toolCpu * 100, options->threads);
+    std::printf("CPU while sending: server %.0f%% of one core (on %zu), load tool %.0f%% of one core over %d threads\n",
+                serverCpu * 100, options->cpus.size(), toolCpu * 100, options->threads);
     std::printf("load tool's event-loop delay: median %.0f us, p99 %.0f us, max %.0f us\n",
                 Percentile(loopDelays, 0.5), Percentile(loopDelays, 0.99), loopDelays.back());
     std::printf("memory per idle connection: %.1f KiB\n",

@@ -1,5 +1,7 @@
 #include "server/ChatConnection.h"
 
+#include <boost/asio/dispatch.hpp>
+
 #include "platform/engine/Log.h"
 #include "platform/net/ChatMessageCodec.h"
 
@@ -30,7 +32,10 @@ void ChatConnection::Close() {
 }
 
 void ChatConnection::Deliver(const net::msg::ChatServerMessage& message) {
-    channel_->Send(net::EncodeChatMessage(message));
+    // The core runs on its own thread; the channel is written on the channel's.
+    boost::asio::dispatch(channel_->Executor(), [channel = channel_, text = net::EncodeChatMessage(message)]() mutable {
+        channel->Send(std::move(text));
+    });
     if (std::holds_alternative<net::msg::ChatDisconnected>(message)) {
         link_.reset();  // the core has forgotten the session; the client closes the link
         ended_ = true;

@@ -3,6 +3,7 @@
 // port; its texts are told apart from room texts by their start, decoded (a malformed one is logged and dropped)
 // and handed to the chat core, and what the core sends is encoded onto the same channel. When the core ends the
 // chat session, the goodbye goes out and the client closes the link; chat texts that still come are dropped.
+// It is used on the room core's thread; what it sends is handed to the channel's own thread.
 #include <memory>
 #include <optional>
 #include <string_view>

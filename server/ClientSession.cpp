@@ -7,27 +7,34 @@ namespace server {
 namespace websocket = boost::beast::websocket;
 
 ClientSession::ClientSession(int number, std::string peer, std::shared_ptr<net::WebSocketChannel> channel,
-                             net::RoomCore& core, std::function<void()> finished)
+                             net::RoomCore& core, boost::asio::io_context& coreLoop, std::function<void()> finished)
     : number_(number),
       peer_(std::move(peer)),
       channel_(std::move(channel)),
       core_(core),
+      coreLoop_(coreLoop),
       finished_(std::move(finished)),
       log_(number),
       chat_(number, core.Chat(), channel_) {}
 
 ClientSession::~ClientSession() {
-    channel_->Detach();
+    OnChannelLoop([channel = channel_] { channel->Detach(); });
     LeaveCore();
 }
 
 void ClientSession::Start() {
-    channel_->SetCallbacks({
-        .message = [this](std::string_view text) { OnMessage(text); },
-        .silent = [this] { OnSilent(); },
-        .ended = [this](const net::WebSocketEnd& end) { OnEnded(end); },
+    OnChannelLoop([this] {
+        channel_->SetCallbacks({
+            .message = [this](std::string_view text) { OnMessage(text); },
+            .silent = [this] { OnCoreLoop([this] { OnSilent(); }); },
+            .ended = [this](const net::WebSocketEnd& end) { OnCoreLoop([this, end] { OnEnded(end); }); },
+        });
+        channel_->Accept([this](const std::string& failure) { OnCoreLoop([this, failure] { OnOpened(failure); }); });
     });
-    channel_->Accept([this](const std::string& failure) { OnOpened(failure); });
+}
+
+void ClientSession::Abort() {
+    OnChannelLoop([channel = channel_] { channel->Abort(); });
 }
 
 void ClientSession::SayGoodbye() {
@@ -45,14 +52,18 @@ void ClientSession::OnOpened(const std::string& failure) {
 }
 
 void ClientSession::OnMessage(std::string_view text) {
-    if (!connection_ || chat_.Claims(text)) return;
-    std::string error;
+    // The chat core lives with the rooms, on the core's thread: a chat text is handed over whole.
+    if (net::IsChatText(text))
+        return OnCoreLoop([this, text = std::string(text)] {
+            if (connection_) chat_.Claims(text);
+        });
     const size_t limit = channel_->Settings().maxMessageBytes;
     // Remote calls, nearly all of the traffic, take the short way: their arguments are relayed as they came.
     if (std::optional<net::CallToRelay> call = net::DecodeCallToRelay(text, limit))
-        core_.Receive(*connection_, *call);
-    else if (std::optional<net::msg::ClientMessage> message = net::DecodeClientMessage(text, error, limit))
-        core_.Receive(*connection_, *message);
+        return OnCoreLoop([this, call = std::move(*call)] { Receive(call); });
+    std::string error;
+    if (std::optional<net::msg::ClientMessage> message = net::DecodeClientMessage(text, error, limit))
+        OnCoreLoop([this, message = std::move(*message)] { Receive(message); });
     else
         engine::Log::Warning("connection ", number_, ": a malformed message was dropped: ", error);
 }
@@ -73,13 +84,13 @@ void ClientSession::Deliver(const net::OutgoingRoomMessage& message) {
     if (leaving_) return;
     // Relayed calls are held as text and concern no log line.
     if (const net::msg::ServerMessage* values = message.Values()) log_.Delivered(*values);
-    channel_->Send(message.Text());
+    OnChannelLoop([channel = channel_, text = message.Text()] { channel->Send(text); });
 }
 
 void ClientSession::Goodbye(net::DisconnectCause cause, websocket::close_reason reason) {
     if (connection_ && !leaving_) Deliver(net::OutgoingRoomMessage(net::msg::Disconnected{cause}));
     leaving_ = true;
-    channel_->Close(reason);
+    OnChannelLoop([channel = channel_, reason] { channel->Close(reason); });
 }
 
 void ClientSession::LeaveCore() {

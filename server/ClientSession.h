@@ -1,7 +1,11 @@
 #pragma once
 // One client of quiz-server: its WebSocket channel and its connection to the room core. Messages from the client
-// are decoded and handed to the core (a malformed one is logged and dropped); what the core sends is encoded and
-// queued on the channel. A client unheard for the timeout gets a "server timeout" goodbye and leaves the core.
+// are decoded and handed to the core (a malformed one is logged and dropped); what the core sends is queued on
+// the channel. A client unheard for the timeout gets a "server timeout" goodbye and leaves the core.
+// The channel may live on another event-loop thread than the core: the session's own state and the core are
+// touched only on the core's thread, the channel only on its own; decoding happens on the channel's thread.
+#include <boost/asio/dispatch.hpp>
+#include <boost/asio/io_context.hpp>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -18,7 +22,7 @@ class ClientSession {
 public:
     // `finished` is raised once, from the io_context, when the channel is gone.
     ClientSession(int number, std::string peer, std::shared_ptr<net::WebSocketChannel> channel, net::RoomCore& core,
-                  std::function<void()> finished);
+                  boost::asio::io_context& coreLoop, std::function<void()> finished);
     ~ClientSession();
     ClientSession(const ClientSession&) = delete;
     ClientSession& operator=(const ClientSession&) = delete;
@@ -26,11 +30,20 @@ public:
     void Start();
     // The server is stopping: the client gets a "closed by server" goodbye and the channel closes.
     void SayGoodbye();
-    void Abort() { channel_->Abort(); }
+    void Abort();
 
 private:
+    // Runs `work` on the channel's thread, or on the core's: at once when it is the current thread.
+    template <class Work> void OnChannelLoop(Work work) {
+        boost::asio::dispatch(channel_->Executor(), std::move(work));
+    }
+    template <class Work> void OnCoreLoop(Work work) { boost::asio::dispatch(coreLoop_, std::move(work)); }
+
     void OnOpened(const std::string& failure);
-    void OnMessage(std::string_view text);
+    void OnMessage(std::string_view text);  // on the channel's thread
+    template <class Message> void Receive(const Message& message) {
+        if (connection_) core_.Receive(*connection_, message);
+    }
     void OnSilent();
     void OnEnded(const net::WebSocketEnd& end);
     void Deliver(const net::OutgoingRoomMessage& message);
@@ -41,6 +54,7 @@ private:
     std::string peer_;
     std::shared_ptr<net::WebSocketChannel> channel_;
     net::RoomCore& core_;
+    boost::asio::io_context& coreLoop_;
     std::function<void()> finished_;
     RoomEventLog log_;
     ChatConnection chat_;  // the chat client's texts, when this is its link

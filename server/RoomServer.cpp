@@ -23,7 +23,32 @@ std::string Describe(const tcp::endpoint& endpoint) {
 }  // namespace
 
 RoomServer::RoomServer(asio::io_context& io, const ServerOptions& options)
-    : io_(io), options_(options), acceptor_(io), acceptRetry_(io), shutdownGrace_(io) {}
+    : io_(io), options_(options), acceptor_(io), acceptRetry_(io), shutdownGrace_(io) {
+    if (options_.threads < 2) return;
+    guards_.push_back(asio::make_work_guard(io_));
+    for (unsigned i = 1; i < options_.threads; ++i) {
+        loops_.push_back(std::make_unique<asio::io_context>(1));
+        guards_.push_back(asio::make_work_guard(*loops_.back()));
+    }
+}
+
+RoomServer::~RoomServer() {
+    StopLoops();
+    for (std::thread& thread : threads_) thread.join();
+}
+
+asio::io_context& RoomServer::NextLoop() {
+    // io_ takes its share of the connections too.
+    const size_t at = nextLoop_++ % (loops_.size() + 1);
+    return at == 0 ? io_ : *loops_[at - 1];
+}
+
+void RoomServer::StopLoops() {
+    guards_.clear();
+    // Every connection has ended: a socket operation left pending in one must not keep the server from exiting.
+    io_.stop();
+    for (auto& loop : loops_) loop->stop();
+}
 
 std::optional<tcp::endpoint> RoomServer::Listen(std::string& error) {
     if (!ConfigureChat(core_.Chat(), options_, error)) return std::nullopt;
@@ -38,6 +63,7 @@ std::optional<tcp::endpoint> RoomServer::Listen(std::string& error) {
         return std::nullopt;
     }
     Accept();
+    for (auto& loop : loops_) threads_.emplace_back([&loop = *loop] { loop.run(); });
     return acceptor_.local_endpoint();
 }
 
@@ -48,7 +74,7 @@ void RoomServer::Shutdown() {
     acceptor_.close();
     acceptRetry_.cancel();
     for (auto& [number, session] : sessions_) session->SayGoodbye();
-    if (sessions_.empty()) return;
+    if (sessions_.empty()) return StopLoops();
     shutdownGrace_.expires_after(kShutdownGrace);
     shutdownGrace_.async_wait([this](const boost::system::error_code& error) {
         if (error) return;
@@ -57,7 +83,7 @@ void RoomServer::Shutdown() {
 }
 
 void RoomServer::Accept() {
-    acceptor_.async_accept([this](const boost::system::error_code& error, tcp::socket socket) {
+    acceptor_.async_accept(NextLoop(), [this](const boost::system::error_code& error, tcp::socket socket) {
         OnAccepted(error, std::move(socket));
     });
 }
@@ -83,7 +109,7 @@ void RoomServer::OnAccepted(const boost::system::error_code& error, tcp::socket 
                                               options_.clientTimeout};
         auto channel = std::make_shared<net::WebSocketChannel>(std::move(socket), settings);
         auto& session = sessions_[number];
-        session = std::make_unique<ClientSession>(number, peer, std::move(channel), core_, [this, number] {
+        session = std::make_unique<ClientSession>(number, peer, std::move(channel), core_, io_, [this, number] {
             asio::post(io_, [this, number] { Finished(number); });
         });
         session->Start();
@@ -93,10 +119,10 @@ void RoomServer::OnAccepted(const boost::system::error_code& error, tcp::socket 
 
 void RoomServer::Finished(int number) {
     sessions_.erase(number);
-    if (!stopping_ || !sessions_.empty()) return;
-    shutdownGrace_.cancel();
-    // Every connection has ended: a socket operation left pending in one must not keep the server from exiting.
-    io_.stop();
+    if (stopping_ && sessions_.empty()) {
+        shutdownGrace_.cancel();
+        StopLoops();
+    }
 }
 
 }  // namespace server

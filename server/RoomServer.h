@@ -1,12 +1,17 @@
 #pragma once
-// quiz-server's room service: accepts WebSocket clients on one io_context thread and runs every message through
-// one RoomCore, which only this thread touches. Connections beyond the limit are closed at once; a client that
-// does not finish its handshake within the client timeout is dropped.
+// quiz-server's room service: accepts WebSocket clients and runs every message through one RoomCore, which only
+// the thread of the given io_context touches, so each room keeps one order of its events and calls. With more
+// than one thread, the connections are spread over event loops of their own threads, each connection pinned to
+// one: their sockets, WebSocket framing and decoding run there. Connections beyond the limit are closed at once;
+// a client that does not finish its handshake within the client timeout is dropped.
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/executor_work_guard.hpp>
 #include <boost/asio/steady_timer.hpp>
 #include <map>
 #include <memory>
+#include <thread>
+#include <vector>
 
 #include "platform/net/RoomCore.h"
 #include "server/ClientSession.h"
@@ -17,6 +22,7 @@ namespace server {
 class RoomServer {
 public:
     RoomServer(boost::asio::io_context& io, const ServerOptions& options);
+    ~RoomServer();  // joins the connection threads
 
     // Binds and listens; the endpoint bound (port 0 picks a free one), or nothing with the reason in `error`.
     std::optional<boost::asio::ip::tcp::endpoint> Listen(std::string& error);
@@ -28,9 +34,18 @@ private:
     void Accept();
     void OnAccepted(const boost::system::error_code& error, boost::asio::ip::tcp::socket socket);
     void Finished(int number);
+    boost::asio::io_context& NextLoop();  // the event loop of the next connection
+    void StopLoops();
+
+    using WorkGuard = boost::asio::executor_work_guard<boost::asio::io_context::executor_type>;
 
     boost::asio::io_context& io_;
     ServerOptions options_;
+    // The event loops of connections besides io_, one thread each; io_ is kept running while they may post to it.
+    std::vector<std::unique_ptr<boost::asio::io_context>> loops_;
+    std::vector<WorkGuard> guards_;
+    std::vector<std::thread> threads_;
+    size_t nextLoop_ = 0;
     net::RoomCore core_;
     boost::asio::ip::tcp::acceptor acceptor_;
     boost::asio::steady_timer acceptRetry_;

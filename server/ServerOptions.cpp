@@ -1,6 +1,9 @@
 #include "server/ServerOptions.h"
 
 #include <boost/asio/ip/address.hpp>
+#include <sched.h>
+
+#include <algorithm>
 #include <charconv>
 
 namespace server {
@@ -12,10 +15,19 @@ bool ParseNumber(const std::string& text, Number& out) {
     return !text.empty() && error == std::errc() && end == text.data() + text.size();
 }
 
+// The cores this process may run on (taskset, cgroups), at least one.
+unsigned CoresGiven() {
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    if (sched_getaffinity(0, sizeof set, &set) != 0) return 1;
+    return static_cast<unsigned>(std::max(1, CPU_COUNT(&set)));
+}
+
 }  // namespace
 
 std::optional<ServerOptions> ServerOptions::Parse(const std::vector<std::string>& args, std::string& error) {
     ServerOptions options;
+    options.threads = CoresGiven();
     bool portGiven = false;
     for (size_t i = 0; i < args.size(); i += 2) {
         const std::string& name = args[i];
@@ -45,6 +57,8 @@ std::optional<ServerOptions> ServerOptions::Parse(const std::vector<std::string>
             ok = ParseNumber(value, options.maxConnections) && options.maxConnections > 0;
         } else if (name == "--max-message-bytes") {
             ok = ParseNumber(value, options.maxMessageBytes) && options.maxMessageBytes >= 1024;
+        } else if (name == "--threads") {
+            ok = ParseNumber(value, options.threads) && options.threads >= 1 && options.threads <= 64;
         } else if (name == "--max-queued-bytes") {
             ok = ParseNumber(value, options.maxQueuedBytes) && options.maxQueuedBytes >= 1024;
         } else if (name == "--chat-app-id") {

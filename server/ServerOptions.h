@@ -18,11 +18,12 @@ struct ServerOptions {
     size_t maxQueuedBytes = 1024 * 1024;  // waiting for one slow reader, which is dropped beyond
     std::string chatAppId;                // the text chat's application id; empty: any
     std::string chatKeyFile;              // the chat-token signing key; empty: random at start
+    unsigned threads = 1;                 // event-loop threads; Parse defaults it to the cores this process may use
     bool help = false;                    // --help: print kUsage and exit
 
     static constexpr const char* kUsage =
         "usage: quiz-server --port N [--bind ADDR] [--client-timeout SECONDS] [--max-connections N]\n"
-        "                   [--max-message-bytes N] [--max-queued-bytes N] [--chat-app-id ID]\n"
+        "                   [--max-message-bytes N] [--max-queued-bytes N] [--threads N] [--chat-app-id ID]\n"
         "                   [--chat-key-file PATH]\n"
         "       quiz-server --help\n"
         "  --port N               TCP port to listen on; 0 picks a free one\n"
@@ -32,6 +33,8 @@ struct ServerOptions {
         "  --max-message-bytes N  longest message taken or sent, at least 1024 (65536)\n"
         "  --max-queued-bytes N   bytes that may wait for one client that does not read; it is dropped\n"
         "                         beyond, with a log line (1048576)\n"
+        "  --threads N            event-loop threads, 1 to 64; the connections are spread over them, the rooms\n"
+        "                         run on the first (one per core this process may use)\n"
         "  --chat-app-id ID       the text chat's application id; empty accepts any\n"
         "  --chat-key-file PATH   file holding the chat-token signing key (random at start when not given)";
 

@@ -70,6 +70,8 @@ public:
     // No callback from now on.
     void Detach();
     const WebSocketSettings& Settings() const { return settings_; }
+    // The event loop every call of this channel must be made on, and its callbacks run on.
+    boost::asio::any_io_executor Executor() { return ws_.get_executor(); }
     // Nothing queued or being written.
     bool Flushed() const { return outbox_.empty() && !writing_; }
 

@@ -47,6 +47,7 @@ TEST(ServerCommandLine, BadCommandLinesAreRefusedWithTheReason) {
         {{"--port", "0", "--max-connections", "-1"}, "bad value '-1' for --max-connections"},
         {{"--port", "0", "--verbose", "yes"}, "unknown option --verbose"},
         {{"--port", "0", "--max-queued-bytes", "100"}, "bad value '100' for --max-queued-bytes"},
+        {{"--port", "0", "--threads", "0"}, "bad value '0' for --threads"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.reason);
