@@ -1,6 +1,7 @@
 #include "server/ClientSession.h"
 
 #include "platform/engine/Log.h"
+#include "platform/net/ChatMessageCodec.h"
 #include "platform/net/RoomMessageCodec.h"
 
 namespace server {
