@@ -40,10 +40,6 @@ const std::vector<TextEntry>& TextEntries() {
         {"downloadAgainTxt", nullptr},
         {"managerRewardEmail", "ContentView/RewardEmail"},
         {"waitingForServerResponse", nullptr},
-        {"playBtnTxt", "RegistrationCanvas/CreateJoinRoom/Play/Caption"},
-        {"splashSubtitleTxt", "SplashCanvas/Subtitle"},
-        {"contentViewTitleTxt", "ContentView/Title"},
-        {"campaignBtnTxt", "RegistrationCanvas/Campaign/Caption"},
     };
     return entries;
 }
@@ -100,7 +96,7 @@ engine::GameObject* BuildContentScreens(engine::GameObject& canvas, UpdateAPIMan
         view->SetActive(true);
     });
 
-    auto* line = Hidden(Box("CampaignLoaded", entry.registrationCanvas, 0, 1780, 1080, 80));
+    auto* line = Hidden(Box("CampaignLoaded", view, 0, 1100, 1080, 80));
     manager.campaignSelectionMsgTxt = AddLabel(*line, "", 34, kGold);
 
     // The campaign's own pictures replace these; a logo and a tutorial picture take their native size.

@@ -53,3 +53,19 @@ TEST_F(UiImage, LinearFillShowsTheShareFromItsOrigin) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(UiImage, NativeSizeIsTheSpritesRectangleAtTheCanvasScale) {
+    image->gameObject().rect.anchorMin = {0, 0};
+    image->gameObject().rect.anchorMax = {1, 1};
+    image->SetNativeSize();  // no sprite: nothing changes
+    EXPECT_EQ(image->gameObject().rect.sizeDelta, (engine::Vec2{100, 100}));
+    auto texture = std::make_shared<media::Texture>(300, 120);
+    image->sprite = media::Sprite::Create(texture, {0, 0, 150, 120}, {0.5f, 0.5f}, 50);
+    image->SetNativeSize();
+    EXPECT_EQ(image->gameObject().rect.sizeDelta, (engine::Vec2{300, 240}));
+    EXPECT_EQ(image->gameObject().rect.anchorMax, image->gameObject().rect.anchorMin);
+}
+
+}  // namespace

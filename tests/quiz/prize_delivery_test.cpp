@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "content/UITextHolder.h"
 #include "platform/engine/GameObject.h"
 #include "platform/io/BuildSettings.h"
 #include "quiz/GameMngr.h"
@@ -77,6 +78,22 @@ TEST_F(PrizeDelivery, EachPrizeIsMailedAndUploadedOnce) {
     EXPECT_NE(mails[0].data.find("Congratulation Ada, You won a "), std::string::npos);
     ASSERT_TRUE(testsupport::StepUntil(loop, [&] { return log.Count("Form upload complete!") == 2; }));
     EXPECT_FALSE(log.Contains(kPassword));
+}
+
+TEST_F(PrizeDelivery, ReceiverIsWhatTheInterfaceTextTableShowsElseTheBuildSetting) {
+    auto* table = engine::GameObject::Create("Texts")->AddComponent<UITextHolder>();
+    auto* label = engine::GameObject::Create("RewardEmail")->AddComponent<ui::Text>();
+    table->allText = {{"managerRewardEmail", {label}}};
+    http.Serve("/rewards/ReceiveReward.php", {200, "stored"});
+    label->text = "campaign-prizes@example.test";
+    game->ReceiveRewardWon("T-shirt");
+    ASSERT_TRUE(testsupport::StepUntil(loop, [&] { return http.RequestCount() == 1; }));
+    label->text = "";
+    game->ReceiveRewardWon("Mug");
+    ASSERT_TRUE(testsupport::StepUntil(loop, [&] { return http.RequestCount() == 2; }));
+    std::set<std::string> receivers;
+    for (const auto& request : http.Requests()) receivers.insert(request.parts.at(2).content);
+    EXPECT_EQ(receivers, (std::set<std::string>{"campaign-prizes@example.test", "prizes@example.test"}));
 }
 
 TEST_F(PrizeDelivery, FailedUploadAndDeadMailServerAreLoggedAndTheGameGoesOn) {
