@@ -8,6 +8,7 @@
 #include "platform/engine/MainLoop.h"
 #include "platform/io/Md5.h"
 #include "platform/io/Prefs.h"
+#include "platform/rx/Background.h"
 #include "platform/ui/Focus.h"
 #include "room/LobbyManager.h"
 
@@ -64,7 +65,11 @@ engine::Routine AutoUpdateFromApiCtrl::CheckForUpdate() {
             UpdateAPIManager::Instance->ResetUIOnServerFailure(error, ServerErrorOnScreen::AutoUpdate);
         co_return;
     }
-    const std::string digest = CalculateMD5FromString(request->text());
+    // A large document's digest would stall a frame: a worker takes it.
+    auto digested = std::make_shared<std::string>();
+    const engine::Wait hashed = rx::WaitForBackground([request, digested] { *digested = CalculateMD5FromString(request->text()); });
+    co_await hashed;
+    const std::string digest = *digested;
     const std::string status = io::Prefs::GetString(content::kDownloadStatus);
     if (!io::Prefs::HasKey(kHashSumPrefs)) {
         // The first answer on this device only gives the digest to compare with from now on.
@@ -85,9 +90,17 @@ engine::Routine AutoUpdateFromApiCtrl::CheckForUpdate() {
 }
 
 void AutoUpdateFromApiCtrl::SaveNewApiJsonHashsum(bool updateSuccesful, const std::string& downloadedApiJson) {
-    if (updateSuccesful && !downloadedApiJson.empty())
-        io::Prefs::SetString(kHashSumPrefs, CalculateMD5FromString(downloadedApiJson));
+    if (updateSuccesful && !downloadedApiJson.empty()) StartCoroutine(StoreDigestOf(downloadedApiJson));
     CloseAutoUpdCanvas();
+}
+
+engine::Routine AutoUpdateFromApiCtrl::StoreDigestOf(std::string document) {
+    auto digest = std::make_shared<std::string>();
+    const engine::Wait hashed = rx::WaitForBackground([document = std::move(document), digest] {
+        *digest = CalculateMD5FromString(document);
+    });
+    co_await hashed;
+    io::Prefs::SetString(kHashSumPrefs, *digest);
 }
 
 void AutoUpdateFromApiCtrl::OpenAutoUpdCanvas() {

@@ -34,6 +34,8 @@ public:
 private:
     engine::Routine CheckAfterStartDelay();
     engine::Routine DownloadSoon();
+    // Stores the digest of a downloaded document, taken on a worker.
+    engine::Routine StoreDigestOf(std::string document);
 
     std::unique_ptr<net::HttpClient> http_;
     bool roomConnectionStarted_ = false;

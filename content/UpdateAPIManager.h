@@ -99,6 +99,8 @@ public:
     void ShowExtraDownloadingScreen();
     void CloseExtraDownloadingScreen();
 
+    // The campaigns copy "api_json": the (filtered) document, indented, replacing the earlier copy whole.
+    engine::Routine WriteCampaignsCopy(std::shared_ptr<CampaignsUpdateData> document);
     // Content files: every campaign and language of the document.
     engine::Routine SaveQuestionsToJsonFile(std::shared_ptr<CampaignsUpdateData> document, bool hardUpdate);
     engine::Routine SaveUITextToJsonFile(std::shared_ptr<CampaignsUpdateData> document);

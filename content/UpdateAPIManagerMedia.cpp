@@ -1,5 +1,6 @@
 // Media downloads: pictures stored as PNG, videos streamed to their files, one request at a time.
 #include <atomic>
+#include <optional>
 
 #include "content/CharacterCode.h"
 #include "content/ContentSelection.h"
@@ -51,14 +52,14 @@ engine::Routine UpdateAPIManager::DownloadImage(std::string downloadlink, std::s
         engine::Log::Error("DownloadImage error: ", error, "\tfilename : ", fileName, "\tPath : ", saveLocalFolderPath,
                            "\tLink : ", downloadlink);
     };
+    // Decode, encode and write leave the main loop (a large picture would stall frames) and run while
+    // the request is let go of; the routine ends once both are done.
+    std::optional<engine::Wait> stored;
+    auto outcome = std::make_shared<std::atomic<PictureOutcome>>(PictureOutcome::Stored);
     if (request->isNetworkError() || request->isHttpError()) {
         logError(request->error());
     } else if (HasPictureMarker(downloadlink) && MakeFolder(saveLocalFolderPath)) {
-        // Decode, encode and write leave the main loop: a large picture would stall frames.
-        auto outcome = std::make_shared<std::atomic<PictureOutcome>>(PictureOutcome::Stored);
-        const std::string path = saveLocalFolderPath + fileName + ".png";
-        // Named first: a temporary lambda inside a co_await expression is destroyed twice by GCC 12.
-        engine::Wait stored = rx::WaitForBackground([body = request->body(), path, outcome] {
+        stored = rx::WaitForBackground([body = request->body(), path = saveLocalFolderPath + fileName + ".png", outcome] {
             const auto picture = media::DecodeImage(body, path);
             if (!picture)
                 outcome->store(PictureOutcome::Undecodable);
@@ -66,11 +67,12 @@ engine::Routine UpdateAPIManager::DownloadImage(std::string downloadlink, std::s
                      png.empty() || !io::Files::WriteAtomically(path, {reinterpret_cast<const char*>(png.data()), png.size()}))
                 outcome->store(PictureOutcome::Unwritable);
         });
-        co_await std::move(stored);
-        if (outcome->load() == PictureOutcome::Undecodable) logError("the picture could not be decoded");
-        if (outcome->load() == PictureOutcome::Unwritable) logError("the picture could not be written");
     }
     co_await FinishRequest(request);
+    if (!stored) co_return;
+    co_await std::move(*stored);
+    if (outcome->load() == PictureOutcome::Undecodable) logError("the picture could not be decoded");
+    if (outcome->load() == PictureOutcome::Unwritable) logError("the picture could not be written");
 }
 
 engine::Routine UpdateAPIManager::DownloadVideo(std::string downloadlink, std::string fileName,

@@ -6,6 +6,7 @@
 #include "content/CharacterCode.h"
 #include "content/ContentSelection.h"
 #include "content/OffLoopWrite.h"
+#include "content/QuizFileEncoder.h"
 #include "content/UITextHolder.h"
 #include "content/UpdateAPIManager.h"
 #include "platform/engine/Log.h"
@@ -62,6 +63,13 @@ void AddAnswers(const QuestionsUpdateData& source, size_t k, const std::string& 
 
 }  // namespace
 
+engine::Routine UpdateAPIManager::WriteCampaignsCopy(std::shared_ptr<CampaignsUpdateData> document) {
+    EnsureFilesPath();
+    if (!document) co_return;
+    engine::Wait written = content::WriteOffLoop(allApiFilePath, [document] { return io::ToJson(*document, true); });
+    co_await std::move(written);
+}
+
 engine::Routine UpdateAPIManager::SaveQuestionsToJsonFile(std::shared_ptr<CampaignsUpdateData> document,
                                                           bool hardUpdate) {
     EnsureFilesPath();
@@ -75,10 +83,12 @@ engine::Routine UpdateAPIManager::SaveQuestionsToJsonFile(std::shared_ptr<Campai
 
 engine::Routine UpdateAPIManager::WriteQuestionFiles(const CampaignData& campaign, bool hardUpdate) {
     const std::string& name = *campaign.name;
+    std::vector<engine::Wait> writes;  // one language's file is encoded while the next one is built
     for (size_t k = 0; k < campaign.translations.size(); ++k) {
         if (!content::IsUsableName(campaign.translations[k].language, "language")) continue;
         const std::string language = *campaign.translations[k].language;
         Quiz quiz;
+        std::map<std::string, int> codes;
         auto sliceStart = std::chrono::steady_clock::now();
         for (size_t i = 0; i < campaign.questions.size(); ++i) {
             if (std::chrono::steady_clock::now() - sliceStart > kFrameSlice) {
@@ -95,7 +105,11 @@ engine::Routine UpdateAPIManager::WriteQuestionFiles(const CampaignData& campaig
                 out.categoryID = source.category.id;
                 out.categoryName = source.category.translations[k].name.value_or("");
             }
-            out.typeIndex = GetQuestTypeIndex(name, source.category.name.value_or(""), campaign);
+            // The code depends only on the category name (and the stored language) during a pass.
+            const std::string category = source.category.name.value_or("");
+            auto code = codes.find(category);
+            if (code == codes.end()) code = codes.emplace(category, GetQuestTypeIndex(name, category, campaign)).first;
+            out.typeIndex = code->second;
             out.catgryCode = std::to_string(out.typeIndex);
 
             // Media come from the translation at the campaign language's position, or from the one
@@ -121,13 +135,15 @@ engine::Routine UpdateAPIManager::WriteQuestionFiles(const CampaignData& campaig
             AddAnswers(source, k, language, out);
             quiz.questionList.push_back(std::move(out));
         }
-        std::stable_sort(quiz.questionList.begin(), quiz.questionList.end(),
-                         [](const Question& a, const Question& b) { return a.typeIndex < b.typeIndex; });
         const std::string path = quizJsonFilePath + "/" + name + "/" + language + "/" + questionFileName;
-        // Named first: a temporary lambda inside a co_await expression is destroyed twice by GCC 12.
-        engine::Wait written = content::WriteOffLoop(path, [quiz = std::move(quiz)] { return io::ToJson(quiz, true); });
-        co_await std::move(written);
+        // Ordered by category code, equal codes in document order, on the worker with the encoding.
+        writes.push_back(content::WriteOffLoop(path, [quiz = std::move(quiz)]() mutable {
+            std::stable_sort(quiz.questionList.begin(), quiz.questionList.end(),
+                             [](const Question& a, const Question& b) { return a.typeIndex < b.typeIndex; });
+            return content::EncodeQuizFile(quiz);
+        }));
     }
+    for (auto& written : writes) co_await std::move(written);
 }
 
 int UpdateAPIManager::GetQuestTypeIndex(const std::string& campaignName, const std::string& catgryName,

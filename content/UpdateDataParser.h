@@ -60,7 +60,7 @@ public:
     void DownloadConfirmationInputResult(bool continueDownloading);
     engine::Routine DownloadCampainUpdData(std::string url);
     void UpdateDownloadProgress(const std::string& progressTextIdentifier, float progressVal);
-    void SaveDownloadedCampaignDataLocally(const std::string& campaignDataStr);
+    engine::Routine SaveDownloadedCampaignDataLocally(std::string campaignDataStr);
     void SelectFirstCampaign();
     // The reset to default content: deletes the tree and asks for a restart.
     void SetToDefault();

@@ -8,6 +8,7 @@
 #include "content/DownloadStatus.h"
 #include "content/GDRPScreenCtrl.h"
 #include "content/InterfaceText.h"
+#include "content/OffLoopWrite.h"
 #include "content/UITextHolder.h"
 #include "content/UpdateAPIManager.h"
 #include "content/UpdateDataParser.h"
@@ -33,6 +34,12 @@ struct RunningFlag {
     ~RunningFlag() { flag = false; }
 };
 
+// The campaigns answer as received, and what the filter made of it.
+struct Received {
+    std::string answer;
+    content::FilteredCampaigns filtered;
+};
+
 // Releases the request however the routine ends.
 struct RequestRelease {
     std::shared_ptr<net::HttpRequest> request;
@@ -43,10 +50,8 @@ struct RequestRelease {
 
 const char* ModelName(DistributionModel model) { return model == DistributionModel::B2C ? "B2C" : "B2B"; }
 
-void StoreDownloadStatus(const char* status) {
-    io::Prefs::SetString(content::kDownloadStatus, status);
-    io::Prefs::Save();
-}
+// Each change of a stored setting is written at once.
+void StoreDownloadStatus(const char* status) { io::Prefs::SetString(content::kDownloadStatus, status); }
 
 }  // namespace
 
@@ -86,12 +91,14 @@ engine::Routine UpdateDataParser::ProgressStep(const std::string& progressTextId
     co_await engine::WaitForSeconds(0.2);
 }
 
-void UpdateDataParser::SaveDownloadedCampaignDataLocally(const std::string& campaignDataStr) {
+engine::Routine UpdateDataParser::SaveDownloadedCampaignDataLocally(std::string campaignDataStr) {
     auto* manager = UpdateAPIManager::Instance.get();
-    if (!manager) return;
+    if (!manager) co_return;
     engine::Log::Info("Saving the campaigns copy to ", manager->allApiFilePath);
-    io::Files::WriteAtomically(manager->allApiFilePath, campaignDataStr);
     CreateCampaignNamesFile();
+    // A large copy written on the main loop would stall a frame.
+    const engine::Wait written = content::WriteOffLoop(manager->allApiFilePath, [text = std::move(campaignDataStr)] { return text; });
+    co_await written;
 }
 
 void UpdateDataParser::SelectFirstCampaign() {
@@ -100,7 +107,6 @@ void UpdateDataParser::SelectFirstCampaign() {
     io::Prefs::SetString(content::kSelectedCampaignPrefs, first.name.value_or(""));
     const std::string language = first.translations.empty() ? "" : first.translations.front().language.value_or("");
     io::Prefs::SetString(content::kSelectedLanguagePrefs, language);
-    io::Prefs::Save();
 }
 
 void UpdateDataParser::SetToDefault() {
@@ -154,19 +160,23 @@ engine::Routine UpdateDataParser::DownloadCampainUpdData(std::string url) {
         FailDownload(request->error().empty() ? "Request failed" : request->error());
         co_return;
     }
-    const std::string answer = request->text();
-    engine::Log::Info("Campaigns document received: ", answer.size(), " bytes");
     const std::string model = LobbyManager::Instance ? ModelName(LobbyManager::Instance->distributionModel) : "B2B";
     const std::string game = LobbyManager::Instance ? LobbyManager::Instance->gameNameForAPIServer : "Corvask 10";
-    // Reading and filtering a large document would stall frames: it runs on a worker.
-    auto filtered = std::make_shared<std::shared_ptr<content::FilteredCampaigns>>();
-    rx::Start<std::shared_ptr<content::FilteredCampaigns>>([answer, model, game] {
-        return std::make_shared<content::FilteredCampaigns>(content::FilterCampaigns(answer, model, game));
-    }).Subscribe([filtered](const std::shared_ptr<content::FilteredCampaigns>& result) { *filtered = result; });
+    // Taking the text, reading and filtering a large document would stall frames: a worker does it,
+    // while the request (kept by this routine) is left alone.
+    auto received = std::make_shared<std::shared_ptr<Received>>();
+    rx::Start<std::shared_ptr<Received>>([request, model, game] {
+        auto r = std::make_shared<Received>();
+        r->answer = request->text();
+        r->filtered = content::FilterCampaigns(r->answer, model, game);
+        return r;
+    }).Subscribe([received](const std::shared_ptr<Received>& r) { *received = r; });
     // Captures a plain pointer: GCC 12 may destroy a temporary of a co_await operand twice.
-    const auto* delivered = filtered.get();
+    const auto* delivered = received.get();
     co_await engine::WaitUntil([delivered] { return *delivered != nullptr; });
-    const content::FilteredCampaigns& result = **filtered;
+    const std::string& answer = (*received)->answer;
+    content::FilteredCampaigns& result = (*received)->filtered;
+    engine::Log::Info("Campaigns document received: ", answer.size(), " bytes");
     if (!result.error.empty()) {
         FailDownload(result.error);
         co_return;
@@ -185,7 +195,7 @@ engine::Routine UpdateDataParser::DownloadCampainUpdData(std::string url) {
 
     // 2 to 4
     if (manager) manager->UpdateDownloadProgress(0);
-    SaveDownloadedCampaignDataLocally(result.indentedJson);
+    co_await SaveDownloadedCampaignDataLocally(std::move(result.indentedJson));
     SelectFirstCampaign();
     if (manager) manager->FillDropDownValues();
     co_await engine::WaitForEndOfFrame();

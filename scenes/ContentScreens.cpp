@@ -5,6 +5,7 @@
 
 #include "content/UITextHolder.h"
 #include "content/UpdateAPIManager.h"
+#include "platform/media/Texture.h"
 #include "platform/ui/Dropdown.h"
 #include "scenes/GameScreens.h"
 #include "scenes/Palette.h"
@@ -50,6 +51,16 @@ ui::Dropdown* AddDropdown(engine::GameObject& object) {
     dropdown->captionText = Label("Caption", &object, "", 40, kInk);
     dropdown->captionText->raycastTarget = false;
     return dropdown;
+}
+
+// The image's plain colour as a one-texel picture under a white tint: it looks the same, and a
+// stored picture that replaces the sprite shows in its own colours.
+ui::Image* Replaceable(ui::Image* image) {
+    auto texture = std::make_shared<media::Texture>(1, 1);
+    texture->SetPixel(0, 0, image->color.ToColor32());
+    image->sprite = media::Sprite::Create(texture, {0, 0, 1, 1});
+    image->color = kWhite;
+    return image;
 }
 
 void BuildTable(engine::GameObject& canvas, UITextHolder& table) {
@@ -101,8 +112,8 @@ engine::GameObject* BuildContentScreens(engine::GameObject& canvas, UpdateAPIMan
 
     // The campaign's own pictures replace these; a logo and a tutorial picture take their native size.
     manager.logos.push_back(AddImage(*Box("Logo", entry.registrationCanvas, 30, 140, 0, 0), kWhite));
-    manager.allBackgroundImages.push_back(entry.registrationCanvas->GetComponent<ui::Image>());
-    manager.splashScreenBackground = entry.splashCanvas->GetComponent<ui::Image>();
+    manager.allBackgroundImages.push_back(Replaceable(entry.registrationCanvas->GetComponent<ui::Image>()));
+    manager.splashScreenBackground = Replaceable(entry.splashCanvas->GetComponent<ui::Image>());
     manager.tutorGameImageBackground = AddImage(*Box("TutorialPicture", game.bonusPanel, 30, 120, 0, 0), kWhite);
 
     BuildTable(canvas, table);

@@ -13,6 +13,7 @@
 
 #include "platform/engine/MainLoop.h"
 #include "platform/rx/Observable.h"
+#include "platform/rx/WorkerPool.h"
 
 namespace rx {
 
@@ -39,16 +40,16 @@ Observable<T> Start(std::function<T()> work) {
     });
 }
 
-// Runs `work` on a worker thread of its own; a routine that awaits the answer resumes in the first frame after
+// Runs `work` on the shared worker pool; a routine that awaits the answer resumes in the first frame after
 // the work ended. `work` must not throw and must not touch main-thread state; what it hands back it writes
 // into state it shares with the routine.
 //   co_await rx::WaitForBackground([png, path] { io::Files::WriteAtomically(path, png); });
 inline engine::Wait WaitForBackground(std::function<void()> work) {
     auto done = std::make_shared<std::atomic<bool>>(false);
-    std::thread([work = std::move(work), done] {
+    WorkerPool::Shared().Run([work = std::move(work), done] {
         work();
         done->store(true);
-    }).detach();
+    });
     return engine::WaitUntil([done] { return done->load(); });
 }
 

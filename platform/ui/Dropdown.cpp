@@ -54,6 +54,7 @@ void Dropdown::OnPointerClick() {
 
 void Dropdown::Show() {
     Hide();
+    gameObject().SetAsLastSibling();  // the list is drawn over, and takes clicks before, what lies below
     auto* list = engine::GameObject::Create("List", &gameObject());
     list->rect.anchorMin = {0, 0};
     list->rect.anchorMax = {1, 0};

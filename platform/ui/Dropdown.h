@@ -1,7 +1,8 @@
 #pragma once
 // A list of text options showing one of them. A press opens the option list below it (an object
-// "List" with one button per option, named by its position); picking one sets the value, closes the
-// list and tells the onValueChanged listeners when the value changed. Code that fills the list sets
+// "List" with one button per option, named by its position) and brings the dropdown in front of its
+// siblings; picking one sets the value, closes the list and tells the onValueChanged listeners when
+// the value changed. Code that fills the list sets
 // the value without telling anyone.
 #include <string>
 #include <vector>

@@ -26,6 +26,7 @@ engine::Routine Signal(engine::Routine routine, std::shared_ptr<bool> done) {
 
 engine::Routine WriteInOrder(UpdateAPIManager* manager, UpdateDataParser* parser,
                              std::shared_ptr<CampaignsUpdateData> document) {
+    co_await manager->WriteCampaignsCopy(document);
     parser->SetCampaignsUpdateData(document);
     parser->CreateCampaignNamesFile();
     co_await manager->SaveUITextToJsonFile(document);

@@ -86,6 +86,10 @@ TEST_F(ContentWrite, DocumentBecomesTheContentTree) {
     EXPECT_TRUE(log.Contains("DownloadImage error: HTTP/1.1 404"));
     EXPECT_TRUE(log.Contains("DownloadImage error: the picture could not be decoded\tfilename : 2"));
 
+    CampaignsUpdateData copy;
+    ASSERT_TRUE(io::FromJson(io::Files::ReadAll(Root() + "/api_json").value_or(""), copy));
+    EXPECT_EQ(copy.campaigns.size(), 2u);
+
     // Names file, interface texts and tips per language; the unsafe campaign wrote nothing.
     EXPECT_EQ(io::Files::ReadAll(Root() + "/CampaingsNamesAndIds.json").value_or(""), R"({"Glimwold":6,"../x":7})");
     EXPECT_EQ(*io::Files::ReadAll(Root() + "/UIText/Glimwold/ro/UIText.json"),
@@ -102,7 +106,6 @@ TEST_F(ContentWrite, DocumentBecomesTheContentTree) {
 TEST_F(ContentWrite, ScreensShowTheSelectedCampaignAndLanguage) {
     const auto document = Document();
     WriteAll(document);
-    io::Files::WriteAll(Root() + "/api_json", io::ToJson(*document, true));
     io::Prefs::SetString("SelectedCampaignPrefs", "Glimwold");
     io::Prefs::SetString("SelectedLanguagePrefs", "en");
     auto* logo = engine::GameObject::Create("Logo")->AddComponent<ui::Image>();
@@ -125,6 +128,35 @@ TEST_F(ContentWrite, ScreensShowTheSelectedCampaignAndLanguage) {
     io::Prefs::SetString("SelectedLanguagePrefs", "ro");
     RunToEnd(table->LoadUITextFromJson());
     EXPECT_EQ(LabelOf(0)->text, "Salut");
+}
+
+TEST_F(ContentWrite, QuestionMediaAndCategoryFollowTheLanguagesPosition) {
+    http.Serve("/ro.png", {200, PngBytes(2, 2), "image/png"});
+    auto document = std::make_shared<CampaignsUpdateData>();
+    CampaignData campaign;
+    campaign.name = "Glimwold";
+    campaign.translations = {Language("en"), Language("ro")};
+    campaign.characters = {Character("Alpha", "1", "", {"en", "ro"})};
+    // Listed in Romanian only, so nothing stands at Romanian's position 1; its category has one translation.
+    campaign.questions = {QuestionIn(20, "Alpha", {"ro"}, {http.Url("/ro.png")}),
+                          QuestionIn(21, "Nobody", {"en", "ro"})};
+    document->campaigns = {campaign};
+    // A stored language the campaign does not offer: characters are matched by their first translation.
+    io::Prefs::SetString("SelectedLanguagePrefs", "fr");
+    WriteAll(document);
+
+    Quiz ro;
+    ASSERT_TRUE(io::FromJson(io::Files::ReadAll(Root() + "/Questions/Glimwold/ro/Question.json").value_or(""), ro));
+    ASSERT_EQ(ro.questionList.size(), 2u);
+    const Question& nobody = ro.questionList[0];  // code -1 sorts first
+    EXPECT_EQ(nobody.id, 21);
+    EXPECT_EQ(nobody.typeIndex, -1);
+    const Question& alpha = ro.questionList[1];
+    EXPECT_EQ(alpha.spritePath, Root() + "/QuestionsImgs/Glimwold/ro/0.png");
+    EXPECT_TRUE(IsPng(alpha.spritePath));
+    EXPECT_EQ(alpha.categoryID, 0);
+    EXPECT_EQ(alpha.categoryName, "");
+    EXPECT_TRUE(log.Contains("Something wrong with the character translation"));
 }
 
 }  // namespace

@@ -49,12 +49,17 @@ TEST_P(StartUpOutcomes, StoredDigestAndStatusDecide) {
     if (*c.status) io::Prefs::SetString("DownloadStatus", c.status);
 
     RunCheck();
-    if (c.downloads) ASSERT_TRUE(testsupport::StepUntil(loop, [&] { return CampaignRequests() == 2; }));
+    if (c.downloads) {
+        ASSERT_TRUE(testsupport::StepUntil(loop, [&] { return CampaignRequests() == 2; }));
+    }
     ASSERT_TRUE(testsupport::StepUntil(loop, [&] { return !Shown(Check().autoUpdateCanvasGO); }));
-
+    // The digest is taken on a worker.
+    EXPECT_TRUE(testsupport::StepUntil(loop, [&] { return io::Prefs::GetString(AutoUpdateFromApiCtrl::kHashSumPrefs) == Digest(); }))
+        << "digest after the check: " << io::Prefs::GetString(AutoUpdateFromApiCtrl::kHashSumPrefs);
     EXPECT_EQ(CampaignRequests(), c.downloads ? 2u : 1u);
-    EXPECT_EQ(io::Prefs::GetString(AutoUpdateFromApiCtrl::kHashSumPrefs), Digest()) << "digest after the check";
-    if (*c.logLine) EXPECT_TRUE(log.Contains(c.logLine));
+    if (*c.logLine) {
+        EXPECT_TRUE(log.Contains(c.logLine));
+    }
     EXPECT_TRUE(testsupport::StepUntil(loop, [] { return net::Room::Client().IsConnected(); }))
         << "closing the canvas starts the room connection";
 }
@@ -116,7 +121,7 @@ TEST_F(StartUpCheck, RetryRepeatsTheWholeCheckAtOnce) {
     EXPECT_TRUE(Shown(Check().autoUpdateCanvasGO));
     ASSERT_TRUE(testsupport::StepUntil(loop, [&] { return CampaignRequests() == 2; }));
     ASSERT_TRUE(testsupport::StepUntil(loop, [&] { return !Shown(Check().autoUpdateCanvasGO); }));
-    EXPECT_EQ(io::Prefs::GetString(AutoUpdateFromApiCtrl::kHashSumPrefs), Digest());
+    EXPECT_TRUE(testsupport::StepUntil(loop, [&] { return io::Prefs::GetString(AutoUpdateFromApiCtrl::kHashSumPrefs) == Digest(); }));
 }
 
 class NoContentServer : public testsupport::MainGameFixture {

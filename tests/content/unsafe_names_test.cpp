@@ -50,11 +50,11 @@ TEST_P(UnsafeNames, WriteNothingForThem) {
     WriteAll(document);
     RunToEnd(manager->DownloadVideoTips(document));
 
-    // The names file and the safe campaign's character picture are the only files written.
+    // The copy, the names file and the safe campaign's character picture are the only files written.
     std::set<std::string> addedFiles;
     for (const auto& path : Tree())
         if (!before.count(path) && std::filesystem::is_regular_file(data / path)) addedFiles.insert(path);
-    EXPECT_EQ(addedFiles, (std::set<std::string>{"UpdateData/CampaingsNamesAndIds.json",
+    EXPECT_EQ(addedFiles, (std::set<std::string>{"UpdateData/api_json", "UpdateData/CampaingsNamesAndIds.json",
                                                  "UpdateData/CharactersImgs/Safe/0.png"}));
     EXPECT_FALSE(std::filesystem::exists(data.Path().parent_path() / "x"));
     EXPECT_TRUE(log.Contains("Skipping the "));

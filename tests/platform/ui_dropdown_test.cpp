@@ -63,3 +63,18 @@ TEST_F(DropdownTest, ClearingEmptiesOptionsAndCaption) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(DropdownOrder, OpenListComesInFrontOfLaterSiblings) {
+    engine::MainLoop loop;
+    auto* panel = engine::GameObject::Create("Panel");
+    auto* dropdown = engine::GameObject::Create("Campaigns", panel)->AddComponent<ui::Dropdown>();
+    engine::GameObject::Create("Languages", panel);
+    dropdown->AddOptions({"Alpha", "Beta"});
+    dropdown->Show();
+    EXPECT_EQ(dropdown->gameObject().GetSiblingIndex(), 1);
+    loop.scenes().UnloadAll();
+}
+
+}  // namespace
