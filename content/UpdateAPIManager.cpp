@@ -9,12 +9,16 @@
 #include "platform/engine/SingleInstance.h"
 #include "platform/io/DataFolder.h"
 #include "platform/io/Files.h"
+#include "platform/ui/Focus.h"
 
 engine::Ref<UpdateAPIManager> UpdateAPIManager::Instance;
 engine::Event<UpdateAPIManager::LangChange> UpdateAPIManager::onLangChanged;
 engine::Event<UpdateAPIManager::CampaignChange> UpdateAPIManager::onCampaignChanged;
 
-void UpdateAPIManager::Awake() { engine::ClaimSingleInstance(Instance, *this, engine::SecondCopy::ReplacesInstance); }
+void UpdateAPIManager::Awake() {
+    engine::ClaimSingleInstance(Instance, *this, engine::SecondCopy::ReplacesInstance);
+    Method("HideExtraDownloadUpdateView", [this] { ui::SetActive(extraDownloadingScreen, false); });
+}
 
 void UpdateAPIManager::Start() {
     SetAllFilesPath();
@@ -66,12 +70,11 @@ void UpdateAPIManager::EnsureFilesPath() {
 }
 
 void UpdateAPIManager::ShowExtraDownloadingScreen() {
+    CancelInvoke("HideExtraDownloadUpdateView");
     if (extraDownloadingScreen) extraDownloadingScreen->SetActive(true);
 }
 
-void UpdateAPIManager::CloseExtraDownloadingScreen() {
-    if (extraDownloadingScreen) extraDownloadingScreen->SetActive(false);
-}
+void UpdateAPIManager::CloseExtraDownloadingScreen() { Invoke("HideExtraDownloadUpdateView", 1.5f); }
 
 void UpdateAPIManager::LoadUIInterfaceText() {
     if (UITextHolder::Instance) StartCoroutine(UITextHolder::Instance->LoadUITextFromJson());

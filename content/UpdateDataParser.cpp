@@ -64,7 +64,7 @@ void UpdateDataParser::ReadDataFromDownloadedCampaignData() {
     manager->UpdateSplashImages();
     manager->UpdateBackgroundImages();
     manager->UpdateTutorialGameImage();
-    if (QuizLoader::Instance)
+    if (QuizLoader::Instance && !manager->isDownloadingNow)
         QuizLoader::Instance->StartCoroutine(QuizLoader::Instance->ReadQuestionDataFromJsonFiles());
 }
 

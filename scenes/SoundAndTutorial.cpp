@@ -1,5 +1,6 @@
 #include "scenes/SoundAndTutorial.h"
 
+#include "content/ContentSelection.h"
 #include "content/UpdateAPIManager.h"
 #include "platform/media/AudioClip.h"
 #include "platform/media/AudioSource.h"
@@ -93,7 +94,11 @@ void BuildTutorialPanel(engine::GameObject& canvas, engine::GameObject& registra
     manager->gameTutorialVideo = gameView;
     engine::Ref<UpdateAPIManager> paths(&content);
     manager->tutorialVideoFile = [paths] {
-        return paths ? paths->campaignsCommonMediaFolderPath + "/ClientTutorialVideoPath.mp4" : std::string();
+        // The selected campaign and language's tutorial, as the media downloads store it.
+        const auto file = paths ? content::CampaignLanguagePath(paths->campaignsCommonMediaFolderPath,
+                                                                "ClientTutorialVideoPath.mp4")
+                                : std::nullopt;
+        return file.value_or(std::string());
     };
 
     auto* roundView = Hidden(Box("RoundTutorial", holder, 90, 460, 900, 900));

@@ -24,7 +24,7 @@ class VideoDecoder;
 class VideoPlayer : public engine::Component {
 public:
     engine::Ref<ui::Image> targetImage;  // scene data: where the frames show
-    float maxSoundSeconds = 900;         // longer sound tracks are cut
+    float maxSoundSeconds = 300;         // longer sound tracks are cut (five minutes take 53 MB decoded)
 
     // Raised once when the last frame's time has passed.
     engine::ListenerList<void(VideoPlayer&)> finished;

@@ -120,6 +120,23 @@ TEST_F(SettingsMenu, ACompletedDownloadAsksForARestartAndAFailedOneDoesNot) {
     EXPECT_EQ(io::Prefs::GetString("DownloadStatus"), "Successful");
 }
 
+TEST_F(SettingsMenu, TheExtraDownloadingScreenHides1_5sAfterTheFirstCloseUnlessShownAgain) {
+    auto& m = Manager();
+    m.ShowExtraDownloadingScreen();
+    m.CloseExtraDownloadingScreen();
+    Advance(1);
+    m.CloseExtraDownloadingScreen();
+    Advance(0.55);
+    EXPECT_FALSE(Shown(m.extraDownloadingScreen)) << "1.5 s after the first close";
+
+    m.ShowExtraDownloadingScreen();
+    m.CloseExtraDownloadingScreen();
+    Advance(1);
+    m.ShowExtraDownloadingScreen();
+    Advance(2);
+    EXPECT_TRUE(Shown(m.extraDownloadingScreen)) << "showing again cancels every pending hide";
+}
+
 TEST_F(SettingsMenu, ANewStatusMessageCancelsThePreviousHide) {
     auto& m = Manager();
     m.ShowProgressMsg("first", {1, 0, 0, 1}, 1);

@@ -53,10 +53,10 @@ TEST_P(StartUpOutcomes, StoredDigestAndStatusDecide) {
         ASSERT_TRUE(testsupport::StepUntil(loop, [&] { return CampaignRequests() == 2; }));
     }
     ASSERT_TRUE(testsupport::StepUntil(loop, [&] { return !Shown(Check().autoUpdateCanvasGO); }));
-    Advance(0.1);  // the digest is taken on a worker
-
+    // The digest is taken on a worker.
+    EXPECT_TRUE(testsupport::StepUntil(loop, [&] { return io::Prefs::GetString(AutoUpdateFromApiCtrl::kHashSumPrefs) == Digest(); }))
+        << "digest after the check: " << io::Prefs::GetString(AutoUpdateFromApiCtrl::kHashSumPrefs);
     EXPECT_EQ(CampaignRequests(), c.downloads ? 2u : 1u);
-    EXPECT_EQ(io::Prefs::GetString(AutoUpdateFromApiCtrl::kHashSumPrefs), Digest()) << "digest after the check";
     if (*c.logLine) {
         EXPECT_TRUE(log.Contains(c.logLine));
     }
@@ -121,8 +121,7 @@ TEST_F(StartUpCheck, RetryRepeatsTheWholeCheckAtOnce) {
     EXPECT_TRUE(Shown(Check().autoUpdateCanvasGO));
     ASSERT_TRUE(testsupport::StepUntil(loop, [&] { return CampaignRequests() == 2; }));
     ASSERT_TRUE(testsupport::StepUntil(loop, [&] { return !Shown(Check().autoUpdateCanvasGO); }));
-    Advance(0.1);
-    EXPECT_EQ(io::Prefs::GetString(AutoUpdateFromApiCtrl::kHashSumPrefs), Digest());
+    EXPECT_TRUE(testsupport::StepUntil(loop, [&] { return io::Prefs::GetString(AutoUpdateFromApiCtrl::kHashSumPrefs) == Digest(); }));
 }
 
 class NoContentServer : public testsupport::MainGameFixture {

@@ -81,6 +81,7 @@ write_script() {
       echo "waitfor MainCanvas/RegistrationCanvas/PlayersList/Grid/Player$players 1200"
       echo "tapwhen MainCanvas/RegistrationCanvas/PlayersList/Start 20"
     fi
+    echo "waitfor MainCanvas/QuizCanvases 1200"  # the others may still be on their way into the room
     for _ in $(seq "$answers"); do echo "tapwhen MainCanvas/QuizCanvases/QuestionScreen/0 60"; done
     echo "waitfor MainCanvas/BonusGame/PlayerForm/Name 900"
     echo "type MainCanvas/BonusGame/PlayerForm/Name $name"

@@ -125,4 +125,24 @@ TEST_F(MediaScene, AnAnswerIsCommentedAndTheNextQuestionWaitsForTheClip) {
     ASSERT_TRUE(RunUntil([&] { return Round().numOfAskedQuestions > asked; }, 1));
 }
 
+TEST_F(MediaScene, TheTutorialButtonPlaysTheStoredTutorialVideoToItsEnd) {
+    WriteCampaign(data.Path());
+    const auto tutorial = data / "UpdateData/CampaignsCommonMedia/Clips/en/ClientTutorialVideoPath.mp4";
+    std::filesystem::create_directories(tutorial.parent_path());
+    ASSERT_TRUE(testsupport::EncodeTestVideo(tutorial, {.frames = 10}));
+    LoadMainGame();
+    ASSERT_TRUE(RunUntil([] { return engine::GameObject::Find("MainCanvas/RegistrationCanvas/TutorialButton"); }, 10));
+    ASSERT_TRUE(ui::EventSystem::Instance->Click(*engine::GameObject::Find("MainCanvas/RegistrationCanvas/TutorialButton")));
+    Frame();
+    auto* view = engine::GameObject::Find("MainCanvas/TutorialPanel/GameTutorial");
+    ASSERT_TRUE(view);
+    const auto* player = view->GetComponent<media::VideoPlayer>();
+    EXPECT_EQ(player->url(), tutorial.string());
+    EXPECT_TRUE(player->isPlaying());
+    EXPECT_TRUE(player->isMuted());
+    ASSERT_TRUE(RunUntil([] { return engine::GameObject::Find("MainCanvas/TutorialPanel/TutorialControls"); }, 1));
+    ASSERT_TRUE(RunUntil([] { return !engine::GameObject::Find("MainCanvas/TutorialPanel"); }, 2)) << "never closed";
+    EXPECT_EQ(player->frame(), 0);
+}
+
 }  // namespace

@@ -7,6 +7,7 @@
 #include "platform/io/Prefs.h"
 #include "platform/render/OffscreenBackend.h"
 #include "tests/wheelgame/WheelSceneFixture.h"
+#include "wheelgame/SoundManager.h"
 
 namespace {
 
@@ -41,6 +42,17 @@ TEST_F(WheelGameFlow, TheLevelSlidesInAndTheWheelIsDrawn) {
             }
         }
     EXPECT_GT(wheelPixels, 2000) << "the slices cover most of the wheel";
+}
+
+TEST_F(WheelGameFlow, ItsSoundsAreDecodedForTheMixer) {
+    Load();
+    const auto* sound = engine::FindObjectOfType<wheel::SoundManager>();
+    ASSERT_NE(sound, nullptr);
+    for (const auto& clip : {sound->soundTouch, sound->soundSuccess, sound->soundFail}) {
+        ASSERT_NE(clip, nullptr);
+        EXPECT_TRUE(clip->samples) << clip->name;
+        EXPECT_GT(clip->length, 0.03f) << clip->name;
+    }
 }
 
 TEST_F(WheelGameFlow, TheSliceJudgedIsTheOneDrawnUnderThePointer) {
