@@ -164,18 +164,14 @@ engine::Routine UpdateDataParser::DownloadCampainUpdData(std::string url) {
     const std::string game = LobbyManager::Instance ? LobbyManager::Instance->gameNameForAPIServer : "Corvask 10";
     // Taking the text, reading and filtering a large document would stall frames: a worker does it,
     // while the request (kept by this routine) is left alone.
-    auto received = std::make_shared<std::shared_ptr<Received>>();
-    rx::Start<std::shared_ptr<Received>>([request, model, game] {
-        auto r = std::make_shared<Received>();
-        r->answer = request->text();
-        r->filtered = content::FilterCampaigns(r->answer, model, game);
-        return r;
-    }).Subscribe([received](const std::shared_ptr<Received>& r) { *received = r; });
-    // Captures a plain pointer: GCC 12 may destroy a temporary of a co_await operand twice.
-    const auto* delivered = received.get();
-    co_await engine::WaitUntil([delivered] { return *delivered != nullptr; });
-    const std::string& answer = (*received)->answer;
-    content::FilteredCampaigns& result = (*received)->filtered;
+    auto received = std::make_shared<Received>();
+    const engine::Wait filtered = rx::WaitForBackground([request, model, game, received] {
+        received->answer = request->text();
+        received->filtered = content::FilterCampaigns(received->answer, model, game);
+    });
+    co_await filtered;
+    const std::string& answer = received->answer;
+    content::FilteredCampaigns& result = received->filtered;
     engine::Log::Info("Campaigns document received: ", answer.size(), " bytes");
     if (!result.error.empty()) {
         FailDownload(result.error);
