@@ -19,6 +19,7 @@
 #include "platform/io/Prefs.h"
 #include "platform/rx/Background.h"
 #include "platform/ui/Focus.h"
+#include "presentation/ArabicTranslatorCtrl.h"
 #include "room/LobbyManager.h"
 
 engine::Event<UpdateDataParser::UpdateFinished> UpdateDataParser::onUpdateFinished;
@@ -209,6 +210,8 @@ engine::Routine UpdateDataParser::DownloadCampainUpdData(std::string url) {
     co_await manager->SaveUITextToJsonFile(document);
     if (UITextHolder::Instance) co_await UITextHolder::Instance->LoadUITextFromJson();
     if (!manager) co_return;
+    // The interface texts were reloaded: the right-to-left display follows the stored language again.
+    if (ArabicTranslatorCtrl::Instance) ArabicTranslatorCtrl::Instance->SetupAllTexts();
     manager->SetStatusTextInitColor();
     co_await ProgressStep("downldUITxt", 0.1f);
     if (!manager) co_return;

@@ -106,6 +106,21 @@ TEST_F(CampaignsDownload, StoresTheGamesCampaignsAndSelectsTheFirst) {
     EXPECT_TRUE(Shown(Manager().restartScreen));
 }
 
+// The interface texts are reloaded by the download, and the right-to-left display follows the language the
+// download selects: Arabic on before, the first campaign's English after.
+TEST_F(CampaignsDownload, TheRightToLeftDisplayFollowsTheDownloadedSelection) {
+    http.Serve(testsupport::kCampaignsPath, {200, CampaignsDocument()});
+    io::Prefs::SetString("SelectedLanguagePrefs", "ar");
+    LoadScene();
+    Advance(8);  // the translators are attached and switched on, 7 s after the start
+    ASSERT_TRUE(log.Contains("SetTranslatorsActive: True"));
+    log.Clear();
+
+    ASSERT_TRUE(Download());
+    EXPECT_EQ(io::Prefs::GetString("SelectedLanguagePrefs"), "en");
+    EXPECT_TRUE(log.Contains("SetTranslatorsActive: False"));
+}
+
 struct Failure {
     const char* name;
     int status;  // 0: the server does not listen
