@@ -27,7 +27,7 @@ void BuildChatPanel(engine::GameObject& canvas, engine::GameObject& managers) {
     auto* chatCanvas = Fill("ChatCanvas", &canvas);
     chat->chatCanvas = chatCanvas;
     // White, so the pulse's tint shows and the pulse's end (white) is its own colour.
-    auto* open = Hidden(Box("OpenChat", chatCanvas, 950, 1600, 110, 110));
+    auto* open = Hidden(Box("OpenChat", chatCanvas, 30, 190, 110, 110));  // left of the timer, clear of the counters
     AddButton(*open, kWhite, "Chat", 30, kInk)->onClick.Add([target] {
         if (target) target->OpenChatMenu();
     });

@@ -127,7 +127,9 @@ void BuildTutorialPanel(engine::GameObject& canvas, engine::GameObject& registra
     manager->volumeMuteBtn = unmute;
     manager->volumeUnmuteBtn = mute;
 
-    auto* open = Box("TutorialButton", &registrationCanvas, 390, 1640, 300, 90);
+    // Under the registration canvas's own views, which cover it while they are shown.
+    auto* open = Box("TutorialButton", &registrationCanvas, 390, 1720, 300, 90);
+    open->SetAsFirstSibling();
     AddButton(*open, kSky, "Tutorial", 36, kWhite);
     OnClick(*open, [target] {
         if (target) target->StartCoroutine(target->ShowVideoTutorial());
