@@ -11,13 +11,12 @@ using namespace palette;
 
 void BuildAdvertCanvas(engine::GameObject& canvas, InternalAdsCtrl& ads) {
     auto* panel = Hidden(Fill("AdCanvas", &canvas));
-    AddImage(*panel, kShade)->raycastTarget = true;  // the quiz under the advert takes no taps
+    AddImage(*panel, kNight)->raycastTarget = true;  // covers the quiz, which takes no taps meanwhile
     auto* picture = AddImage(*Hidden(Centred("AdImage", panel, 960, 1400)), kWhite);
     picture->preserveAspect = true;
     auto* video = AddImage(*Hidden(Centred("AdVideo", panel, 960, 720)), kWhite);
     video->preserveAspect = true;
-    auto* text = Label("AdText", panel, "", 64, kWhite);
-    text->gameObject().SetActive(false);
+    auto* text = AddLabel(*Hidden(Centred("AdText", panel, 960, 900)), "", 64, kWhite);
     auto* player = panel->AddComponent<media::VideoPlayer>();
     player->targetImage = video;
 

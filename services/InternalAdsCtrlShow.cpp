@@ -76,6 +76,7 @@ engine::Routine InternalAdsCtrl::ShowAdRoutine(std::shared_ptr<AdsData> ad) {
             break;
     }
     ++ad->impressionsNum;
+    engine::Log::Info("Advert shown: ", ToString(ad->type), " ", ad->id);
     onAdShowed.Raise(ad->type);
     co_await engine::WaitForSeconds(timeToShow);
     HideAd();
@@ -91,7 +92,9 @@ engine::Routine InternalAdsCtrl::PlayVideoAd(const AdsData& ad) {
         co_return;
     }
     player->Pause();
-    // A video that never produces a picture is given up, so a show never hangs on it.
+    // The canvas is on screen from the start, so the quiz waits while the first frame comes. A video that
+    // never produces a picture is given up, so a show never hangs on it.
+    ShowCanvasWith(nullptr);
     const double giveUpAt = engine::Time::time() + videoFrameWaitLimit;
     co_await engine::WaitUntil([this, giveUpAt] {
         return !adMediaPlayer || adMediaPlayer->frame() >= 0 || engine::Time::time() >= giveUpAt;

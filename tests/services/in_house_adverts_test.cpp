@@ -134,6 +134,7 @@ TEST_F(InHouseAdverts, ShowsTakeTheLeastShownCandidateInListOrderAndPauseTheQuiz
         const Shown& expected = order[i];
         ASSERT_NO_FATAL_FAILURE(UntilReady());
         ads->ShowAd();
+        EXPECT_TRUE(ads->IsAdActive()) << "on screen from the first step, so the quiz waits at once";
         Frame();
         ASSERT_TRUE(ads->IsAdActive());
         EXPECT_EQ(ads->currentAd()->type, expected.type);
