@@ -60,7 +60,7 @@ private:
     engine::Routine _LoadAd();
 
     bool IsAllowedByCampaign() const;
-    engine::Routine ShowAdRoutine(std::shared_ptr<AdsData> ad);
+    engine::Routine ShowAdRoutine(std::shared_ptr<AdsData> ad);  // `ad` is set: a ready load always chose one
     engine::Routine PlayVideoAd(const AdsData& ad);
     void ShowCanvasWith(engine::GameObject* element);
     void HideAd();

@@ -48,13 +48,6 @@ void InternalAdsCtrl::ShowAd() {
 }
 
 engine::Routine InternalAdsCtrl::ShowAdRoutine(std::shared_ptr<AdsData> ad) {
-    if (!ad) {
-        engine::Log::Warning("ShowAd error. Dummy Text ad has been shown");
-        ShowPlaceholderText();
-        co_await engine::WaitForSeconds(timeToShow);
-        HideAd();
-        co_return;
-    }
     if (adText) adText->text = ad->adText;
     switch (ad->type) {
         case AdType::TEXT_AD: ShowCanvasWith(ObjectOf(adText.get())); break;

@@ -87,13 +87,7 @@ const char* ToString(ConfigOrigin origin) {
 }
 
 const char* ToString(ConfigRequestStatus status) {
-    switch (status) {
-        case ConfigRequestStatus::Failed: return "Failed";
-        case ConfigRequestStatus::Success: return "Success";
-        case ConfigRequestStatus::Pending: return "Pending";
-        case ConfigRequestStatus::None: break;
-    }
-    return "None";
+    return status == ConfigRequestStatus::Success ? "Success" : "Failed";
 }
 
 }  // namespace device

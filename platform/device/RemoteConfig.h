@@ -20,11 +20,11 @@ class HttpClient;
 namespace device {
 
 enum class ConfigOrigin { Default, Cached, Remote };
-enum class ConfigRequestStatus { None, Failed, Success, Pending };
+enum class ConfigRequestStatus { Success, Failed };
 
 struct ConfigResponse {
     ConfigOrigin requestOrigin = ConfigOrigin::Default;
-    ConfigRequestStatus status = ConfigRequestStatus::None;
+    ConfigRequestStatus status = ConfigRequestStatus::Failed;
 };
 
 class RemoteConfigClient {
