@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/CommandLine.h"
+#include "platform/device/ShareSheet.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/MainLoop.h"
 #include "platform/io/BuildSettings.h"
@@ -65,6 +66,7 @@ int main(int argc, char** argv) {
     std::unique_ptr<render::Backend> screen;
     if (wantsWindow) screen = render::WindowBackend::Open(loop, io::BuildSettings::Get("gameName", "Quiz"));
     const bool windowed = screen != nullptr;
+    device::ShareSheet::UseDesktop(windowed);  // headless, shares are only recorded
     if (!windowed && options.screenshot) screen = render::OffscreenBackend::Create();
     engine::Log::Info("quiz: running ", windowed ? "in a window" : "headless", ", data folder ",
                       io::DataFolder::Path().string(), ", time scale ", options.timeScale);

@@ -43,6 +43,8 @@
 #include "scenes/SceneKit.h"
 #include "scenes/SoundAndTutorial.h"
 #include "services/InternalAdsCtrl.h"
+#include "scenes/DeviceServices.h"
+#include "scenes/AdvertCanvas.h"
 #include "services/PostOfflineDataCtrl.h"
 #include "services/SendEmailWithAttach.h"
 
@@ -136,6 +138,10 @@ void BuildMainGame(engine::Scene&) {
     FitPortraitScreens(*canvasObject, screens);
     managers->AddComponent<ArabicTranslatorCtrl>()->UIRoots = {canvasObject};
     for (auto* button : screens.answerButtons) button->FindChild("AnswerText")->tag = "flipAlingnmentToArabic";
+    // Screenshot share from the result screen's Share button, remote settings, push start-up.
+    BuildDeviceServices(*managers, *screens.shareButton);
+    // In-house adverts over every other screen while one shows.
+    BuildAdvertCanvas(*canvasObject, *managers->GetComponent<InternalAdsCtrl>());
 }
 
 }  // namespace scenes

@@ -3,7 +3,7 @@
 #   campaign_download.sh QUIZ QUIZ_SERVER CONTENT_STANDIN play|start-up
 # play: three fresh devices cannot create a room for want of content; each opens the settings menu
 #   with five quick taps, downloads, restarts, and they meet in one room and play the campaign
-#   "Lantern"; the posted report names it and its id.
+#   "Lantern", with its adverts after the fifth and the tenth question; the posted report names it and its id.
 # start-up: one device after its download: the same document offers no download; a changed one is
 #   downloaded at start; answers 500 and 404 and a server that does not listen change nothing on disk
 #   and the room connection still starts; a device killed in the middle of a download is told at the
@@ -69,6 +69,10 @@ play)
       fail "$name's question file is not the campaign's"
     [ "$(wc -w <<<"$(questions_of "$name")")" -eq "$lantern" ] || fail "$name was asked $(questions_of "$name")"
     [ "$(questions_of "$name")" = "$(questions_of Ada)" ] || fail "$name played another sequence"
+    # Lantern allows adverts: the text tip after the fifth question, the video tip after the tenth.
+    grep -q "Advert shown: TEXT_AD 0-0-0" "$work/$name.log" || fail "$name showed no text advert"
+    grep -q "Advert shown: VIDEO_AD 0-0-0" "$work/$name.log" || fail "$name showed no video advert"
+    ! grep -q "Failed to open video!" "$work/$name.log" || fail "$name could not open the video advert"
   done
   grep -q '"campaign": "Lantern"' "$report" || fail "the report does not name the campaign: $(head -c 300 "$report")"
   grep -q '"campaignID": 21' "$report" || fail "the report does not carry the campaign's id"

@@ -2,11 +2,14 @@
 
 #include <array>
 
+#include "platform/io/Files.h"
 #include "platform/io/Json.h"
 #include "platform/io/Resources.h"
 #include "platform/media/ImageCodec.h"
 #include "platform/media/Texture.h"
 #include "scenes/ContentScreens.h"
+#include "tests/support/TempFolders.h"
+#include "tests/support/TestVideo.h"
 
 namespace testsupport {
 namespace {
@@ -50,6 +53,32 @@ Json InterfaceTexts(const std::vector<std::string>& languages) {
     return list;
 }
 
+// A short test video's bytes, for the video tip.
+std::string AdvertVideo() {
+    io::TempDir folder("standin-video");
+    io::Files::CreateDirectories(folder.Path());
+    if (!EncodeTestVideo(folder / "advert.mkv", {})) return {};
+    return io::Files::ReadAll(folder / "advert.mkv").value_or("");
+}
+
+// Adverts on, with one text, one video and one picture tip in every language.
+void AddAdvertTips(Json& campaign, const std::string& name, const std::vector<std::string>& languages,
+                   const std::string& base, StandinContent& content) {
+    const std::string media = "/media/" + name + "/";
+    campaign["adsActive"] = true;
+    campaign["textTips"] = Json::array({{{"text", name + " advert"}, {"translations", PerLanguage(languages, [&](const std::string& l) {
+                                             return Json{{"text", name + " advert (" + l + ")"}};
+                                         })}}});
+    campaign["videoTips"] = Json::array({{{"name", "advert"}, {"translations", PerLanguage(languages, [&](const std::string&) {
+                                              return Json{{"video", base + media + "advert.mkv"}};
+                                          })}}});
+    campaign["imageTips"] = Json::array({{{"name", "poster"}, {"translations", PerLanguage(languages, [&](const std::string&) {
+                                              return Json{{"image", base + media + "poster.png"}};
+                                          })}}});
+    content.files[media + "advert.mkv"] = AdvertVideo();
+    content.files[media + "poster.png"] = Picture(7);
+}
+
 Json Campaign(int id, const std::string& name, const std::string& model, const std::vector<std::string>& games,
               const std::vector<std::string>& languages, int questions, int pictures, const std::string& base,
               StandinContent& content) {
@@ -84,6 +113,7 @@ Json Campaign(int id, const std::string& name, const std::string& model, const s
     campaign["textTips"] = Json::array();
     campaign["videoTips"] = Json::array();
     campaign["imageTips"] = Json::array();
+    if (name == "Lantern") AddAdvertTips(campaign, name, languages, base, content);
     campaign["userInterfaceTexts"] = InterfaceTexts(languages);
     campaign["questions"] = Json::array();
     for (int q = 0; q < questions; ++q) {

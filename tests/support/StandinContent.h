@@ -12,7 +12,8 @@ struct StandinContent {
 };
 
 // Campaigns: "Lantern" (id 21, this game, B2C, "en" and "ro", `questions` questions of three
-// characters, the first `pictures` of them with a picture per language, common pictures), "Compass"
+// characters, the first `pictures` of them with a picture per language, common pictures, adverts on with a
+// text, a video and a picture tip), "Compass"
 // (id 22, this game, B2C, "en", four questions), "Harbour" (id 23, B2B) and "Orchard" (id 24, another
 // game). `base` is the stand-in's address without a trailing '/'.
 StandinContent MakeStandinContent(const std::string& base, int questions, int pictures);
