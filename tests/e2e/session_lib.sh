@@ -128,6 +128,11 @@ stop_device() {
 # The positions of the questions a device was shown, in order, on one line.
 questions_of() { sed -n 's/.*Received Question Data Here \([0-9]*\).*/\1/p' "$work/$1.log" | tr '\n' ' '; }
 panel_of() { sed -n 's/.*End-of-session leaderboard: \(.*\)$/\1/p' "$work/$1.log" | tail -n 1; }
+# A leaderboard "Name score, Name score" with the rows of equal scores in name order: players with equal
+# scores keep the order in which each device's progress list got them, which differs between devices.
+ranking() { tr ',' '\n' <<<"$1" | sed 's/^ //' | sort -s -t' ' -k2,2nr -k1,1 | paste -sd, - | sed 's/,/, /g'; }
+# True when the leaderboard's scores never rise from one row to the next.
+ranked_by_score() { tr ',' '\n' <<<"$1" | awk '{ if (NR > 1 && $NF > last) bad = 1; last = $NF } END { exit bad }'; }
 count_in() { grep -c -- "$2" "$work/$1.log" || true; }
 # Waits until device NAME logged PATTERN at least N times.
 await_count() {

@@ -83,7 +83,8 @@ reference=$(questions_of "${finishers[0]}")
 panel=$(panel_of "${finishers[0]}")
 for name in "${finishers[@]}"; do
   [ "$(questions_of "$name")" = "$reference" ] || fail "$name played another sequence: $(questions_of "$name") vs $reference"
-  [ "$(panel_of "$name")" = "$panel" ] || fail "$name's panel shows '$(panel_of "$name")', not '$panel'"
+  ranked_by_score "$(panel_of "$name")" || fail "$name's panel is not ordered by score: '$(panel_of "$name")'"
+  [ "$(ranking "$(panel_of "$name")")" = "$(ranking "$panel")" ] || fail "$name's panel shows '$(panel_of "$name")', not '$panel'"
 done
 [ "$(wc -w <<<"$reference")" -eq "$questions" ] || fail "the sequence holds $(wc -w <<<"$reference") questions, not $questions"
 for name in "${finishers[@]}"; do
@@ -102,7 +103,7 @@ for name in "${finishers[@]:1}"; do
   [ "$(count_in "$name" "POSTING REPORT")" -eq 0 ] || fail "$name, not the master, posted a report"
 done
 [ "$(report_users "$report")" -eq "${#finishers[@]}" ] || fail "the report counts $(report_users "$report") users"
-[ "$(report_leaderboard "$report")" = "$panel" ] || fail "report leaderboard '$(report_leaderboard "$report")' is not the panel '$panel'"
+[ "$(ranking "$(report_leaderboard "$report")")" = "$(ranking "$panel")" ] || fail "report leaderboard '$(report_leaderboard "$report")' is not the panel '$panel'"
 for name in "${finishers[@]}"; do
   grep -q "^$name " <<<"${panel//, /$'\n'}" || fail "$name is missing from the panel '$panel'"
 done
