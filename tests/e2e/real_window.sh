@@ -112,8 +112,9 @@ size() { identify -format '%wx%h' "$outdir/$1.png"; }
 [ "$(size portrait)" = 540x960 ] || fail "portrait screenshot is $(size portrait)"
 # Landscape: answers in two columns, so the right half holds an answer button. Portrait: one column, so the
 # same point lies beside the buttons, and the first button spans the middle.
+# The points lie in a button's upper part, above its one line of text, so an answer's letters never cover them.
 white() { [[ "$(pixel "$1" "$2" "$3")" =~ ^(white|srgb\(25[0-5],25[0-5],25[0-5]\))$ ]]; }
-white landscape 800 412 || fail "landscape: no answer button in the right-hand column ($(pixel landscape 800 412))"
-white portrait 270 457 || fail "portrait: no answer button across the middle ($(pixel portrait 270 457))"
+white landscape 800 394 || fail "landscape: no answer button in the right-hand column ($(pixel landscape 800 394))"
+white portrait 270 437 || fail "portrait: no answer button across the middle ($(pixel portrait 270 437))"
 white portrait 520 457 && fail "portrait: an answer button reaches the right edge"
 echo "1 passed, 0 failed"
