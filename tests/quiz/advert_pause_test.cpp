@@ -8,6 +8,7 @@
 #include "quiz/GameMngr.h"
 #include "quiz/QuizMngr.h"
 #include "services/InternalAdsCtrl.h"
+#include "tests/support/GeneralQuestion.h"
 #include "tests/support/SessionFixture.h"
 
 namespace {
@@ -16,14 +17,7 @@ namespace {
 void WriteCampaign(const std::filesystem::path& data, bool adsActive) {
     Quiz quiz;
     for (int i = 0; i < 12; ++i) {
-        Question q;
-        q.id = 800 + i;
-        q.question = "Question " + std::to_string(i) + "?";
-        q.categoryID = 9;
-        q.categoryName = "General";
-        q.typeIndex = 1;
-        q.catgryCode = "1";
-        q.answers = {{"Right", true}, {"Wrong", false}};
+        Question q = testsupport::GeneralQuestion(800 + i, i);
         quiz.questionList.push_back(q);
     }
     io::Files::WriteAll(data / "UpdateData/Questions/Posters/en/Question.json", io::ToJson(quiz, true));

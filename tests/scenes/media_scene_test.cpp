@@ -16,6 +16,7 @@
 #include "quiz/AnswerButton.h"
 #include "quiz/GameMngr.h"
 #include "quiz/QuizMngr.h"
+#include "tests/support/GeneralQuestion.h"
 #include "tests/support/MainGameFixture.h"
 #include "tests/support/TestVideo.h"
 
@@ -28,14 +29,7 @@ void WriteCampaign(const std::filesystem::path& data) {
     ASSERT_TRUE(testsupport::EncodeTestVideo(video, {.frames = 30}));
     Quiz quiz;
     for (int i = 0; i < 3; ++i) {
-        Question q;
-        q.id = 700 + i;
-        q.question = "Question " + std::to_string(i) + "?";
-        q.categoryID = 9;
-        q.categoryName = "General";
-        q.typeIndex = 1;
-        q.catgryCode = "1";
-        q.answers = {{"Right", true}, {"Wrong", false}};
+        Question q = testsupport::GeneralQuestion(700 + i, i);
         q.videoPath = video.string();
         quiz.questionList.push_back(q);
     }

@@ -18,6 +18,7 @@
 #include "quiz/QuizMngr.h"
 #include "quiz/RXMsg.h"
 #include "room/ServerManager.h"
+#include "tests/support/GeneralQuestion.h"
 #include "tests/support/MainGameFixture.h"
 
 namespace {
@@ -28,13 +29,7 @@ using State = AnswersStatOngoingStates;
 void WriteCampaign(const std::filesystem::path& root) {
     Quiz quiz;
     for (int i = 0; i < 12; ++i) {
-        Question q;
-        q.id = 500 + i;
-        q.question = "Question " + std::to_string(i) + "?";
-        q.categoryID = 9;
-        q.categoryName = "General";
-        q.typeIndex = 1;
-        q.catgryCode = "1";
+        Question q = testsupport::GeneralQuestion(500 + i, i);
         q.answers = {{"Right " + std::to_string(i) + "#Because " + std::to_string(i) + ".", true},
                      {"Wrong a" + std::to_string(i), false},
                      {"Wrong b" + std::to_string(i), false}};
