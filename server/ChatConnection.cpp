@@ -22,7 +22,7 @@ bool ChatConnection::Claims(std::string_view text) {
         engine::Log::Warning("connection ", number_, ": a malformed chat message was dropped: ", error);
         return true;
     }
-    if (!link_) link_ = core_.Open([this](const net::msg::ChatServerMessage& m) { Deliver(m); });
+    if (!link_) link_ = core_.Open([this](const net::OutgoingChatMessage& m) { Deliver(m); });
     core_.Receive(*link_, *message);
     return true;
 }
@@ -31,12 +31,10 @@ void ChatConnection::Close() {
     if (link_) core_.Close(*std::exchange(link_, std::nullopt));
 }
 
-void ChatConnection::Deliver(const net::msg::ChatServerMessage& message) {
+void ChatConnection::Deliver(const net::OutgoingChatMessage& message) {
     // The core runs on its own thread; the channel is written on the channel's.
-    boost::asio::dispatch(channel_->Executor(), [channel = channel_, text = net::EncodeChatMessage(message)]() mutable {
-        channel->Send(std::move(text));
-    });
-    if (std::holds_alternative<net::msg::ChatDisconnected>(message)) {
+    boost::asio::dispatch(channel_->Executor(), [channel = channel_, text = message.Text()] { channel->Send(text); });
+    if (std::holds_alternative<net::msg::ChatDisconnected>(message.Message())) {
         link_.reset();  // the core has forgotten the session; the client closes the link
         ended_ = true;
     }

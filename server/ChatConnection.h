@@ -26,7 +26,7 @@ public:
     void Close();
 
 private:
-    void Deliver(const net::msg::ChatServerMessage& message);
+    void Deliver(const net::OutgoingChatMessage& message);
 
     int number_;
     net::ChatCore& core_;

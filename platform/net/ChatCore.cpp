@@ -90,7 +90,7 @@ void ChatCore::On(ConnectionId link, Session& s, const msg::ChatConnect& m) {
     s.budget = settings_.burst;
     s.refilledAt = now_();
     engine::Log::Info("Chat service: ", userId, " connected, ", SessionCount(), " sessions");
-    s.deliver(msg::ChatConnected{});
+    s.deliver(OutgoingChatMessage(msg::ChatConnected{}));
 }
 
 void ChatCore::On(ConnectionId link, Session& s, const msg::ChatSubscribe& m) {
@@ -103,10 +103,11 @@ void ChatCore::On(ConnectionId link, Session& s, const msg::ChatSubscribe& m) {
         accepted.channels.push_back(channel);
         if (!s.channels.insert(channel).second) continue;
         std::set<ConnectionId>& subscribers = channels_[channel];
-        for (ConnectionId other : subscribers) sessions_.at(other).deliver(msg::ChatUserSubscribed{channel, s.userId});
+        const OutgoingChatMessage joined(msg::ChatUserSubscribed{channel, s.userId});
+        for (ConnectionId other : subscribers) sessions_.at(other).deliver(joined);
         subscribers.insert(link);
     }
-    if (!accepted.channels.empty()) s.deliver(accepted);
+    if (!accepted.channels.empty()) s.deliver(OutgoingChatMessage(std::move(accepted)));
 }
 
 void ChatCore::On(ConnectionId link, Session& s, const msg::ChatUnsubscribe& m) {
@@ -122,14 +123,15 @@ void ChatCore::On(ConnectionId, Session& s, const msg::ChatPublish& m) {
     if (!s.channels.contains(m.channel)) return Refuse(s, "publish", "not subscribed to '" + m.channel + "'");
     if (!Spend(s)) return Refuse(s, "publish", "too many messages");
     const std::string line = text::PlainText(m.message, settings_.maxMessageCodePoints);
-    const msg::ChatMessages relayed{m.channel, {s.userId}, {line}};
+    // Encoded once for all the channel's subscribers.
+    const OutgoingChatMessage relayed(msg::ChatMessages{m.channel, {s.userId}, {line}});
     for (ConnectionId subscriber : channels_.at(m.channel)) sessions_.at(subscriber).deliver(relayed);
 }
 
 void ChatCore::On(ConnectionId link, Session& s, const msg::ChatSetStatus& m) {
     if (!Spend(s)) return Refuse(s, "status", "too many status changes");
-    const msg::ChatStatusUpdate update{s.userId, m.status, true,
-                                       text::PlainText(m.message, settings_.maxMessageCodePoints)};
+    const OutgoingChatMessage update(
+        msg::ChatStatusUpdate{s.userId, m.status, true, text::PlainText(m.message, settings_.maxMessageCodePoints)});
     std::set<ConnectionId> others;
     for (const std::string& channel : s.channels) {
         const std::set<ConnectionId>& subscribers = channels_.at(channel);
@@ -157,7 +159,7 @@ bool ChatCore::Spend(Session& s) {
 
 void ChatCore::Refuse(Session& s, const char* request, const std::string& reason) {
     engine::Log::Warning("Chat service: ", request, " from ", s.userId, " refused: ", reason);
-    s.deliver(msg::ChatRefused{request, reason});
+    s.deliver(OutgoingChatMessage(msg::ChatRefused{request, reason}));
 }
 
 void ChatCore::End(ConnectionId link, const std::string& reason) {
@@ -165,7 +167,7 @@ void ChatCore::End(ConnectionId link, const std::string& reason) {
     engine::Log::Warning("Chat service: ", s.connected ? s.userId : "link " + std::to_string(link), " ended: ", reason);
     const Deliver deliver = s.deliver;
     Close(link);
-    deliver(msg::ChatDisconnected{reason});
+    deliver(OutgoingChatMessage(msg::ChatDisconnected{reason}));
 }
 
 }  // namespace net

@@ -15,6 +15,7 @@
 
 #include "platform/net/ChatMessages.h"
 #include "platform/net/ChatTokens.h"
+#include "platform/net/OutgoingChatMessage.h"
 #include "platform/net/RoomTypes.h"
 
 namespace net {
@@ -23,7 +24,7 @@ class RoomCore;
 
 class ChatCore {
 public:
-    using Deliver = std::function<void(const msg::ChatServerMessage&)>;
+    using Deliver = std::function<void(const OutgoingChatMessage&)>;
     using Clock = ChatTokens::Clock;
 
     struct Settings {

@@ -4,7 +4,8 @@ namespace net {
 
 void EmbeddedChatLink::Open() {
     Close();
-    link_ = core_.Open([this](const msg::ChatServerMessage& message) {
+    link_ = core_.Open([this](const OutgoingChatMessage& outgoing) {
+        const msg::ChatServerMessage& message = outgoing.Message();
         // The core's goodbye ends the link: it has forgotten it already.
         if (std::holds_alternative<msg::ChatDisconnected>(message)) link_.reset();
         inbox_.push_back(message);

@@ -114,7 +114,7 @@ TEST_P(ChatConnect, OnlyTheDeviceOfARoomNickNameConnects) {
                                                              : core.Chat().IssueToken("user2");
     if (c.token == Token::Expired) now += net::ChatTokens::kLifetime;
     std::vector<net::msg::ChatServerMessage> told;
-    const net::ConnectionId link = core.Chat().Open([&](const net::msg::ChatServerMessage& m) { told.push_back(m); });
+    const net::ConnectionId link = core.Chat().Open([&](const net::OutgoingChatMessage& m) { told.push_back(m.Message()); });
     core.Chat().Receive(link, net::msg::ChatConnect{c.appId, "1", c.userId, token});
     EXPECT_EQ(Outcome(told), c.outcome);
     EXPECT_EQ(core.Chat().SessionCount(), std::string(c.outcome) == "connected" ? 1u : 0u);
