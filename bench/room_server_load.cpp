@@ -37,7 +37,6 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <deque>
 #include <fstream>
 #include <functional>
 #include <memory>
@@ -194,7 +193,7 @@ private:
 class Client {
 public:
     Client(asio::io_context& io, LoadTally& tally, int roomSize)
-        : ws_(io), timer_(io), tally_(tally), roomSize_(roomSize) {}
+        : ws_(io), timer_(io), outbox_(ws_, failed_), tally_(tally), roomSize_(roomSize) {}
 
     void Connect(uint16_t port, std::function<void()> done) {
         const tcp::endpoint server(asio::ip::make_address("127.0.0.1"), port);
@@ -258,18 +257,7 @@ private:
     }
 
     void Send(const net::msg::ClientMessage& message) {
-        outbox_.push_back(net::EncodeRoomMessage(message));
-        WriteNext();
-    }
-
-    void WriteNext() {
-        if (writing_ || outbox_.empty() || failed_) return;
-        writing_ = true;
-        ws_.async_write(asio::buffer(outbox_.front()), [this](beast::error_code error, size_t) {
-            writing_ = false;
-            outbox_.pop_front();
-            if (!error) WriteNext();
-        });
+        outbox_.Send(net::EncodeRoomMessage(message));
     }
 
     void Read() {
@@ -320,14 +308,13 @@ private:
     websocket::stream<beast::tcp_stream> ws_;
     asio::steady_timer timer_;
     beast::flat_buffer buffer_;
-    std::deque<std::string> outbox_;
+    bench::Outbox outbox_;  // writes nothing once failed_ is set
     LoadTally& tally_;
     int roomSize_;
     int players_ = 0;
     std::string room_, nickName_;
     uint16_t port_ = 0;
     std::unique_ptr<bench::ChatLoadPeer> chat_;
-    bool writing_ = false;
     bool failed_ = false;
 };
 

@@ -47,18 +47,7 @@ void ChatLoadPeer::Close() {
 }
 
 void ChatLoadPeer::Send(const net::msg::ChatClientMessage& message) {
-    outbox_.push_back(net::EncodeChatMessage(message));
-    WriteNext();
-}
-
-void ChatLoadPeer::WriteNext() {
-    if (writing_ || outbox_.empty() || failed_) return;
-    writing_ = true;
-    ws_.async_write(asio::buffer(outbox_.front()), [this](beast::error_code error, size_t) {
-        writing_ = false;
-        outbox_.pop_front();
-        if (!error) WriteNext();
-    });
+    outbox_.Send(net::EncodeChatMessage(message));
 }
 
 void ChatLoadPeer::Read() {

@@ -9,19 +9,20 @@
 #include <boost/beast/websocket/stream.hpp>
 #include <chrono>
 #include <cstdint>
-#include <deque>
 #include <string>
 #include <string_view>
 #include <utility>
 
 #include "bench/support/LoadTally.h"
+#include "bench/support/Outbox.h"
 #include "platform/net/ChatMessages.h"
 
 namespace bench {
 
 class ChatLoadPeer {
 public:
-    ChatLoadPeer(const boost::asio::any_io_executor& executor, LoadTally& tally) : ws_(executor), tally_(tally) {}
+    ChatLoadPeer(const boost::asio::any_io_executor& executor, LoadTally& tally)
+        : ws_(executor), outbox_(ws_, failed_), tally_(tally) {}
 
     void Connect(uint16_t port, std::string nickName, std::string channel, const std::string& token);
     // Writes one line; inside the measured window it counts a receipt for each of the `others` in the room.
@@ -30,17 +31,15 @@ public:
 
 private:
     void Send(const net::msg::ChatClientMessage& message);
-    void WriteNext();
     void Read();
     void OnMessage(std::string_view text, std::chrono::steady_clock::time_point arrived);
     void Fail();
 
     boost::beast::websocket::stream<boost::beast::tcp_stream> ws_;
     boost::beast::flat_buffer buffer_;
-    std::deque<std::string> outbox_;
+    Outbox outbox_;  // writes nothing once failed_ is set
     LoadTally& tally_;
     std::string nickName_, channel_;
-    bool writing_ = false;
     bool failed_ = false;
 };
 
