@@ -1,0 +1,47 @@
+#pragma once
+// Voice capture and playback of one device: 48 kHz mono, 20 ms frames coded with Opus. The capture device is
+// opened only on request (the player's microphone toggle) and closed again; a frame below the silence level is
+// not returned, so nothing is sent while the player is quiet. Received frames are decoded per speaker, and the
+// speakers are mixed into the game's audio output (the one mixer of the process, AudioMixer), so headless runs
+// on SDL's "disk" driver write what is heard to the mixer's output file. Main loop only; the SDL audio thread
+// only moves samples.
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace media {
+
+struct VoiceFrame {
+    std::vector<uint8_t> opus;  // one 20 ms frame
+    float energy = 0;           // 0..1, the frame's level
+};
+
+class VoiceAudio {
+public:
+    static constexpr int kSampleRate = 48000;
+    static constexpr int kFrameSamples = kSampleRate / 50;  // 20 ms
+
+    VoiceAudio();
+    ~VoiceAudio();
+    VoiceAudio(const VoiceAudio&) = delete;
+    VoiceAudio& operator=(const VoiceAudio&) = delete;
+
+    // Opens the capture device (SDL's default, or the disk driver's input file in tests); false, logged, when it
+    // cannot be opened. Closing drops what was captured and not taken.
+    bool OpenCapture();
+    void CloseCapture();
+    bool IsCaptureOpen() const;
+    // The frames captured and encoded since the last call, silent ones left out.
+    std::vector<VoiceFrame> TakeFrames();
+    float CaptureEnergy() const;  // the level of the last captured frame
+
+    // Playback into the game's output; while off, received frames are dropped.
+    void SetPlaybackOn(bool on);
+    bool IsPlaybackOn() const;
+    void Play(const std::string& speaker, uint32_t sequence, std::span<const uint8_t> opus);
+    void ForgetSpeaker(const std::string& speaker);
+    float SpeakerEnergy(const std::string& speaker) const;  // the level of what was last heard from `speaker`
+};
+
+}  // namespace media
