@@ -85,6 +85,13 @@ public:
     const std::string& ChatToken() const { return chatToken_; }
     uint64_t ChatTokensReceived() const { return chatTokensReceived_; }
 
+    // Voice beside this service: a short-lived, single-use token for its voice link, to log in ("login", with the
+    // display name) or to join a channel ("connect", with the channel). VoiceTokensReceived() grows when an
+    // asked-for token or its refusal arrives; false when not connected.
+    bool RequestVoiceToken(const std::string& purpose, const std::string& displayName, const std::string& channel);
+    const msg::VoiceToken& LastVoiceToken() const { return voiceToken_; }
+    uint64_t VoiceTokensReceived() const { return voiceTokensReceived_; }
+
 protected:
     // Starts the link; Hello is the first message transmitted on it.
     virtual void OpenLink() = 0;
@@ -118,6 +125,7 @@ private:
     void On(const msg::RpcRelayed& m);
     void On(const msg::Disconnected& m);
     void On(const msg::ChatToken& m);
+    void On(const msg::VoiceToken& m);
 
     Link link_ = Link::Closed;
     bool inLobby_ = false;
@@ -132,6 +140,8 @@ private:
     std::shared_ptr<RoomViewTable> views_;
     std::string chatToken_;
     uint64_t chatTokensReceived_ = 0;
+    msg::VoiceToken voiceToken_;
+    uint64_t voiceTokensReceived_ = 0;
 };
 
 }  // namespace net
