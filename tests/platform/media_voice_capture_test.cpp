@@ -8,7 +8,7 @@
 
 #include "platform/media/SilenceGate.h"
 #include "platform/media/VoiceDecoder.h"
-#include "tests/platform/media_voice_fixture.h"
+#include "tests/support/VoiceAudioFixture.h"
 
 namespace {
 
