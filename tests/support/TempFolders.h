@@ -57,17 +57,18 @@ private:
     std::filesystem::path path_;
 };
 
-// A fresh data folder for one test: made under the temp folder, set with DataFolder::SetPath, removed afterwards.
+// A fresh data folder for one test, set with DataFolder::SetPath and removed afterwards. It is made inside a
+// folder of its own under the temp folder, so a test can check that nothing was written beside it.
 class TempDataFolder {
 public:
-    TempDataFolder() : path_(UniqueTempPath("io-test")) {
+    TempDataFolder() : outer_(UniqueTempPath("io-test")), path_(outer_ / "data") {
         DataFolder::SetPath(path_);
         DataFolder::Path();  // creates it
     }
     ~TempDataFolder() {
         DataFolder::SetPath({});
         std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
+        std::filesystem::remove_all(outer_, ignored);
     }
     TempDataFolder(const TempDataFolder&) = delete;
     TempDataFolder& operator=(const TempDataFolder&) = delete;
@@ -76,6 +77,7 @@ public:
     std::filesystem::path operator/(const std::filesystem::path& relative) const { return path_ / relative; }
 
 private:
+    std::filesystem::path outer_;
     std::filesystem::path path_;
 };
 
