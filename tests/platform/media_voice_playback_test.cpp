@@ -6,7 +6,7 @@
 #include <numeric>
 
 #include "platform/media/VoiceEncoder.h"
-#include "tests/platform/media_voice_fixture.h"
+#include "tests/support/VoiceAudioFixture.h"
 
 namespace {
 

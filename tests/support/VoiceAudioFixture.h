@@ -1,7 +1,7 @@
 #pragma once
-// Voice audio on SDL's "disk" driver: the mixer writes what the device hears to a file in a temp folder, and
-// the microphone reads the test's input file. The devices run in real time, so the tests wait (with a
-// deadline) for the audio thread rather than for the main loop's clock.
+// For tests of voice audio on SDL's "disk" driver: the mixer writes what the device hears to a file in a temp
+// folder, and the microphone reads the test's input file. The devices run in real time, so the tests wait
+// (with a deadline) for the audio threads rather than for the main loop's clock.
 #include <gtest/gtest.h>
 
 #include <chrono>

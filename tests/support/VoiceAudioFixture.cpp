@@ -1,4 +1,4 @@
-#include "tests/platform/media_voice_fixture.h"
+#include "tests/support/VoiceAudioFixture.h"
 
 #include <thread>
 
