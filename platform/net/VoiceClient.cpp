@@ -1,12 +1,16 @@
 #include "platform/net/VoiceClient.h"
 
 #include "platform/net/RoomClient.h"
+#include "platform/net/VoiceAudioRoute.h"
 #include "platform/net/VoiceConnection.h"
 #include "platform/net/VoiceLink.h"
 
 namespace net {
 
-VoiceClient::VoiceClient(RoomClient& room, media::VoiceAudio* audio) : room_(room), audio_(audio) { Initialize(); }
+VoiceClient::VoiceClient(RoomClient& room, media::VoiceAudio* audio)
+    : room_(room), audioRoute_(audio ? std::make_unique<voice::AudioRoute>(*audio, input_, output_) : nullptr) {
+    Initialize();
+}
 
 VoiceClient::~VoiceClient() { Uninitialize(); }
 
@@ -48,9 +52,15 @@ void VoiceClient::Service() {
     connection->CheckTokens();
     connection->RunPosted();
     for (const msg::VoiceServerMessage& message : connection->Link().Poll()) {
-        if (const std::shared_ptr<voice::LoginSession> login = connection->ActiveLogin()) login->Handle(message);
+        const std::shared_ptr<voice::LoginSession> login = connection->ActiveLogin();
+        if (!login) continue;
+        const auto* frame = std::get_if<msg::VoiceAudioRelayed>(&message);
+        if (!frame) login->Handle(message);
+        else if (audioRoute_) audioRoute_->Heard(*login, *frame);
         connection->RunPosted();
     }
+    if (audioRoute_) audioRoute_->Service(connection->ActiveLogin().get(), connection->Link());
+    connection->RunPosted();
 }
 
 }  // namespace net
