@@ -47,20 +47,26 @@ std::shared_ptr<voice::LoginSession> VoiceClient::GetLoginSession(const voice::A
 
 void VoiceClient::Service() {
     if (!connection_) return;
-    const std::shared_ptr<voice::Connection> connection = connection_;  // a listener may uninitialise the client
-    connection->RunPosted();
+    // A listener may uninitialise the client, or drop it: what is left of this call then stops.
+    const std::shared_ptr<voice::Connection> connection = connection_;
+    const std::weak_ptr<const bool> alive = alive_;
+    const auto told = [&] {
+        connection->RunPosted();
+        return !alive.expired() && connection_ == connection;
+    };
+    if (!told()) return;
     connection->CheckTokens();
-    connection->RunPosted();
+    if (!told()) return;
     for (const msg::VoiceServerMessage& message : connection->Link().Poll()) {
         const std::shared_ptr<voice::LoginSession> login = connection->ActiveLogin();
         if (!login) continue;
         const auto* frame = std::get_if<msg::VoiceAudioRelayed>(&message);
         if (!frame) login->Handle(message);
         else if (audioRoute_) audioRoute_->Heard(*login, *frame);
-        connection->RunPosted();
+        if (!told()) return;
     }
     if (audioRoute_) audioRoute_->Service(connection->ActiveLogin().get(), connection->Link());
-    connection->RunPosted();
+    told();
 }
 
 }  // namespace net

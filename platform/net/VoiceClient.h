@@ -56,6 +56,7 @@ private:
     voice::AudioDeviceSet input_;
     voice::AudioDeviceSet output_;
     std::unique_ptr<voice::AudioRoute> audioRoute_;  // none without audio
+    std::shared_ptr<const bool> alive_ = std::make_shared<const bool>(true);  // watched by Service()
 };
 
 }  // namespace net

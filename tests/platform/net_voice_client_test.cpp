@@ -256,4 +256,22 @@ TEST_F(VoiceClient, DevicesStartMutedAndTellOnlyRealChanges) {
     EXPECT_EQ(told, (Lines{"open", "muted"}));
 }
 
+TEST_F(VoiceClient, AListenerMayDropTheClientWhileItIsTold) {
+    nettest::Device& room = InRoom("Ann");
+    auto client = std::make_unique<net::VoiceClient>(room.client, nullptr);
+    const auto serviced = loop.onUpdate.Add([&client] {
+        if (client) client->Service();
+    });
+    const std::shared_ptr<net::voice::LoginSession> login = client->GetLoginSession({"quiz", "g1", "voice.test", "Ann"});
+    login->propertyChanged.Add([&](const std::string&) {
+        if (login->State() == LoginState::LoggedIn) client.reset();
+    });
+    login->BeginLogin(nullptr);
+    Frames(3);
+    EXPECT_EQ(client, nullptr);
+    EXPECT_EQ(login->State(), LoginState::LoggedOut);
+    EXPECT_EQ(core.Voice().SessionCount(), 0u) << "the client said goodbye as it went";
+    loop.onUpdate.Remove(serviced);
+}
+
 }  // namespace
