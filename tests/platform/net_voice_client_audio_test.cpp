@@ -5,12 +5,11 @@
 #include <algorithm>
 #include <thread>
 
-#include "platform/media/AudioMixer.h"
 #include "platform/media/VoiceAudio.h"
 #include "platform/net/VoiceCore.h"
 #include "tests/platform/net_voice_client_fixture.h"
+#include "tests/support/DiskAudioDevices.h"
 #include "tests/support/DiskAudioFiles.h"
-#include "tests/support/TempFolders.h"
 
 namespace {
 
@@ -19,13 +18,14 @@ using nettest::VoiceClientDevice;
 
 constexpr double kTone = 440;
 
-class VoiceClientAudio : public nettest::VoiceClientFixture {
+class VoiceClientAudio : public nettest::VoiceClientFixture, protected testsupport::DiskAudioDevices {
 protected:
-    VoiceClientAudio() { testsupport::WriteVoiceInput(inputFile, {{kTone, 30, 0.3}}); }
+    VoiceClientAudio() : DiskAudioDevices("voice-client-audio") {
+        testsupport::WriteVoiceInput(inputFile, {{kTone, 30, 0.3}});
+    }
     ~VoiceClientAudio() override {
         voices.clear();  // the clients let go of their audio before it goes
         if (listener) core.Voice().Close(listener);
-        media::AudioMixer::Close();
     }
 
     // Steps the main loop by the wall clock for `seconds`, or until `done` holds; whether it held.
@@ -61,13 +61,6 @@ protected:
         return std::find(device.seen.begin(), device.seen.end(), line) != device.seen.end();
     }
 
-    io::TempDir folder{"voice-client-audio"};
-    std::filesystem::path outputFile = folder / "heard.raw";
-    std::filesystem::path inputFile = folder / "microphone.raw";
-    bool folderMade = std::filesystem::create_directories(folder.Path());
-    io::ScopedEnv output{"SDL_DISKAUDIOFILE", outputFile.c_str()};
-    io::ScopedEnv input{"SDL_DISKAUDIOFILEIN", inputFile.c_str()};
-    bool mixerOpen = media::AudioMixer::Open("disk");
     media::VoiceAudio annAudio;
     media::VoiceAudio bobAudio;
     net::ConnectionId listener = 0;

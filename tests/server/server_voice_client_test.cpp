@@ -1,10 +1,15 @@
 // Voice clients on quiz-server, over loopback: devices of two rooms log in with tokens from their room
 // connections, join their room's channel on a link of their own, and see who is there and what is written; a
-// server that stops, or a room connection that drops, ends the login.
+// server that stops, or a room connection that drops, ends the login; a player's microphone is heard by the
+// others of the room whose speakers are on.
 #include <csignal>
 
+#include "platform/media/AudioMixer.h"
+#include "platform/media/VoiceAudio.h"
 #include "platform/net/VoiceClient.h"
 #include "tests/server/RemoteRoomFixture.h"
+#include "tests/support/DiskAudioDevices.h"
+#include "tests/support/DiskAudioFiles.h"
 
 namespace {
 
@@ -14,7 +19,7 @@ using servertest::Lines;
 using servertest::RemoteDevice;
 
 struct VoiceDevice {
-    VoiceDevice(RemoteDevice& device) : room(device), client(device.client, nullptr) {}
+    VoiceDevice(RemoteDevice& device, media::VoiceAudio* audio) : room(device), client(device.client, audio) {}
     RemoteDevice& room;
     net::VoiceClient client;
     std::shared_ptr<net::voice::LoginSession> login;
@@ -26,8 +31,8 @@ struct VoiceDevice {
 class ServerVoiceClient : public servertest::RemoteRoomFixture {
 protected:
     // A device in `room`, logged in and in the room's channel with text and audio.
-    VoiceDevice& Talking(const std::string& nickName, const std::string& room) {
-        VoiceDevice& voice = voices.emplace_back(InRoom(nickName, room));
+    VoiceDevice& Talking(const std::string& nickName, const std::string& room, media::VoiceAudio* audio = nullptr) {
+        VoiceDevice& voice = voices.emplace_back(InRoom(nickName, room), audio);
         loop.onUpdate.Add([&voice] { voice.client.Service(); });
         LogIn(voice, nickName);
         EXPECT_TRUE(StepUntil([&] { return voice.login->State() == LoginState::LoggedIn; })) << voice.error;
@@ -65,8 +70,9 @@ TEST_F(ServerVoiceClient, TheRoomsChannelHasItsMembersAndTheirLinesOnly) {
     EXPECT_EQ(bob.lines, Lines{"Ann: hi"});
     EXPECT_EQ(cid.lines, Lines{"Cid: other room"});
     ann.login->Logout();
-    ASSERT_TRUE(StepUntil([&] { return bob.channel->Participants().size() == 1; }));
-    EXPECT_EQ(ann.login->State(), LoginState::LoggedOut);
+    ASSERT_TRUE(StepUntil([&] {
+        return bob.channel->Participants().size() == 1 && ann.login->State() == LoginState::LoggedOut;
+    }));
     EXPECT_EQ(ann.channel->TextState(), ConnectionState::Disconnected);
     EXPECT_TRUE(ann.channel->Participants().empty());
 }
@@ -88,6 +94,35 @@ TEST_F(ServerVoiceClient, ADeviceWhoseRoomConnectionDropsLeavesTheChannel) {
     ASSERT_TRUE(StepUntil([&] { return ann.login->State() == LoginState::LoggedOut; }));
     ASSERT_TRUE(StepUntil([&] { return bob.channel->Participants().size() == 1; }));
     EXPECT_TRUE(bob.channel->Participants().begin()->second.isSelf);
+}
+
+class ServerVoiceAudio : public ServerVoiceClient, protected testsupport::DiskAudioDevices {
+protected:
+    ServerVoiceAudio() : DiskAudioDevices("server-voice-audio") {
+        testsupport::WriteVoiceInput(inputFile, {{523, 30, 0.3}});
+    }
+    ~ServerVoiceAudio() override { voices.clear(); }  // the clients let go of their audio before it goes
+
+    media::VoiceAudio annAudio;
+    media::VoiceAudio bobAudio;
+};
+
+TEST_F(ServerVoiceAudio, AnOpenMicrophoneIsHeardByTheRoom) {
+    ASSERT_TRUE(mixerOpen);
+    VoiceDevice& ann = Talking("Ann", "Quiz_V_1", &annAudio);
+    VoiceDevice& bob = Talking("Bob", "Quiz_V_1", &bobAudio);
+    ASSERT_TRUE(StepUntil([&] { return AllSee(2); }));
+    bob.client.AudioOutputDevices().SetMuted(false);
+    const auto from = std::filesystem::file_size(outputFile);
+    ann.client.AudioInputDevices().SetMuted(false);
+    const std::string annAccount = ann.login->Account().AccountName();
+    ASSERT_TRUE(StepUntil([&] { return bob.channel->Participants().at(annAccount).speechDetected; }));
+    const auto halfASecond = from + media::AudioMixer::kFrequency * 4 / 2;
+    ASSERT_TRUE(StepUntil([&] { return std::filesystem::file_size(outputFile) > halfASecond; }));
+    ann.client.AudioInputDevices().SetMuted(true);
+    const std::vector<double> levels = testsupport::OutputToneLevels(outputFile, 523, 0.1, from);
+    ASSERT_FALSE(levels.empty());
+    EXPECT_GT(*std::max_element(levels.begin(), levels.end()), 0.1) << "Bob heard Ann's tone";
 }
 
 }  // namespace
