@@ -11,12 +11,9 @@ namespace net::voice {
 
 AudioRoute::AudioRoute(media::VoiceAudio& audio, AudioDeviceSet& input, AudioDeviceSet& output)
     : audio_(audio), input_(input), output_(output) {
-    inputListener_ = input_.mutedChanged.Add([this](bool muted) {
-        if (muted) audio_.CloseCapture();
-        else if (!audio_.OpenCapture()) engine::Log::Warning("Voice client: the microphone could not be opened");
-    });
+    inputListener_ = input_.mutedChanged.Add([this](bool muted) { FollowInput(muted); });
     outputListener_ = output_.mutedChanged.Add([this](bool muted) { audio_.SetPlaybackOn(!muted); });
-    if (!input_.Muted() && !audio_.OpenCapture()) engine::Log::Warning("Voice client: the microphone could not be opened");
+    FollowInput(input_.Muted());
     audio_.SetPlaybackOn(!output_.Muted());
 }
 
@@ -25,6 +22,11 @@ AudioRoute::~AudioRoute() {
     output_.mutedChanged.Remove(outputListener_);
     audio_.CloseCapture();
     audio_.SetPlaybackOn(false);
+}
+
+void AudioRoute::FollowInput(bool muted) {
+    if (muted) audio_.CloseCapture();
+    else if (!audio_.OpenCapture()) engine::Log::Warning("Voice client: the microphone could not be opened");
 }
 
 void AudioRoute::Heard(const LoginSession& login, const msg::VoiceAudioRelayed& frame) {

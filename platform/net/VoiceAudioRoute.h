@@ -41,6 +41,7 @@ public:
 
 private:
     using Clock = std::chrono::steady_clock;  // audio runs in real time, whatever the game's time scale
+    void FollowInput(bool muted);  // the capture device is open only while the input is unmuted
     void SendCaptured(const LoginSession* login, VoiceLink& link);
     void UpdateLevels(ChannelSession& channel, bool transmitsHere);
     // The speakers no longer in a channel whose audio is connected.
