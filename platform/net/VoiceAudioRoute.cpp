@@ -66,7 +66,8 @@ void AudioRoute::SendCaptured(const LoginSession* login, VoiceLink& link) {
 void AudioRoute::UpdateLevels(ChannelSession& channel, bool transmitsHere) {
     const bool audible = channel.AudioState() == ConnectionState::Connected;
     std::vector<std::pair<std::string, bool>> accounts;  // SetSpeech may tell listeners, who may change the set
-    for (const auto& [account, participant] : channel.Participants()) accounts.emplace_back(account, participant.isSelf);
+    for (const auto& [account, participant] : channel.Participants())
+        accounts.emplace_back(account, participant.isSelf);
     for (const auto& [account, isSelf] : accounts) {
         const auto heard = lastHeard_.find(account);
         const bool speaking = audible && (isSelf ? transmitsHere && !input_.Muted() && Speaking(lastSpoken_)
@@ -84,7 +85,8 @@ void AudioRoute::ForgetGoneSpeakers(const LoginSession* login) {
     std::erase_if(lastHeard_, [&](const auto& entry) {
         if (login)
             for (const auto& [id, channel] : login->ChannelSessions())
-                if (channel->AudioState() == ConnectionState::Connected && channel->Participants().contains(entry.first))
+                if (channel->AudioState() == ConnectionState::Connected &&
+                    channel->Participants().contains(entry.first))
                     return false;
         audio_.ForgetSpeaker(entry.first);
         return true;
