@@ -34,9 +34,12 @@ void AudioRoute::Heard(const LoginSession& login, const msg::VoiceAudioRelayed& 
     if (!channel || channel->AudioState() != ConnectionState::Connected || output_.Muted()) return;
     const std::optional<std::string> opus = text::DecodeBase64(frame.data);
     if (!opus || opus->empty()) {
-        engine::Log::Warning("Voice client: a malformed audio frame from ", frame.from, " was dropped");
+        // Logged once a run, so a sender of junk cannot flood the log.
+        if (malformedFrom_.insert(frame.from).second)
+            engine::Log::Warning("Voice client: malformed audio frames from ", frame.from, " are dropped");
         return;
     }
+    malformedFrom_.erase(frame.from);
     audio_.Play(frame.from, frame.sequence,
                 std::span(reinterpret_cast<const uint8_t*>(opus->data()), opus->size()));
     std::optional<Clock::time_point>& lastSpeech = lastHeard_[frame.from];

@@ -130,4 +130,17 @@ TEST_F(VoiceClientAudio, FramesGoOnlyIntoTheTransmittedChannelWhileItsAudioIsCon
     EXPECT_EQ(framesIn[kPositional], sent) << "nothing after the logout";
 }
 
+TEST_F(VoiceClientAudio, FramesThatAreNoBase64AreDroppedAndLoggedOnce) {
+    ASSERT_TRUE(mixerOpen);
+    VoiceClientDevice& bob = InChannel("Bob", "Quiz_1", &bobAudio);
+    bob.client.AudioOutputDevices().SetMuted(false);
+    Listen("Quiz_1");
+    core.Voice().Receive(listener, net::msg::VoiceSetAudio{"Quiz_1", true, true});
+    for (uint32_t sequence = 0; sequence < 5; ++sequence)
+        core.Voice().Receive(listener, net::msg::VoiceAudioFrame{"Quiz_1", sequence, "not*base64"});
+    Frames(2);
+    EXPECT_EQ(log.Count("Voice client: malformed audio frames from acc-Cid are dropped"), 1);
+    EXPECT_FALSE(bob.channel->Participants().at("acc-Cid").speechDetected);
+}
+
 }  // namespace
