@@ -17,6 +17,7 @@ public:
     // Nothing waits: every request is already with the core.
     void Flush() override {}
     std::unique_ptr<ChatLink> NewChatLink() override;
+    std::unique_ptr<VoiceLink> NewVoiceLink() override;
 
 protected:
     void OpenLink() override;

@@ -12,25 +12,17 @@
 #include "platform/engine/LogCapture.h"
 #include "platform/media/AudioMixer.h"
 #include "platform/media/VoiceAudio.h"
+#include "tests/support/DiskAudioDevices.h"
 #include "tests/support/DiskAudioFiles.h"
 #include "tests/support/TempFolders.h"
 
 namespace testsupport {
 
-class VoiceAudioFixture : public ::testing::Test {
+class VoiceAudioFixture : public ::testing::Test, protected DiskAudioDevices {
 protected:
     static constexpr std::uintmax_t kOutputBytesPerSecond = media::AudioMixer::kFrequency * 4;
 
     engine::LogCapture log;
-    io::TempDir folder{"voice-audio"};
-    std::filesystem::path outputFile = folder / "heard.raw";
-    std::filesystem::path inputFile = folder / "microphone.raw";
-    bool folderMade = std::filesystem::create_directories(folder.Path());
-    io::ScopedEnv output{"SDL_DISKAUDIOFILE", outputFile.c_str()};
-    io::ScopedEnv input{"SDL_DISKAUDIOFILEIN", inputFile.c_str()};
-    bool mixerOpen = media::AudioMixer::Open("disk");
-
-    ~VoiceAudioFixture() override { media::AudioMixer::Close(); }
 
     std::uintmax_t OutputBytes() const;
     // Waits until `done` holds, at most `seconds` of real time; whether it held.
