@@ -1,5 +1,7 @@
 #include "platform/net/WebSocketFrameReader.h"
 
+#include <simdjson.h>
+
 namespace net {
 namespace frame = websocket_frame;
 using Kind = WebSocketFrameReader::Event::Kind;
@@ -29,6 +31,11 @@ bool IsKnown(frame::Opcode opcode) {
 WebSocketFrameReader::Event WebSocketFrameReader::Fail(uint16_t code, std::string_view what) {
     failed_ = true;
     return {Kind::Failure, what, code};
+}
+
+WebSocketFrameReader::Event WebSocketFrameReader::Whole(std::string_view message) {
+    if (textMessage_ && !simdjson::validate_utf8(message)) return Fail(1007, "a text message that is not UTF-8");
+    return {Kind::Message, message};
 }
 
 WebSocketFrameReader::Event WebSocketFrameReader::Next(char* bytes, size_t size, size_t& used) {
@@ -88,10 +95,11 @@ WebSocketFrameReader::Event WebSocketFrameReader::Next(char* bytes, size_t size,
             }
             default: break;
         }
-        if (final && !inMessage_) return {Kind::Message, text};
+        if (!inMessage_) textMessage_ = opcode == frame::Opcode::Text;
+        if (final && !inMessage_) return Whole(text);
         fragments_ += text;
         inMessage_ = !final;
-        if (final) return {Kind::Message, fragments_};
+        if (final) return Whole(fragments_);
         bytes += headerBytes + length;
         size -= headerBytes + length;
     }

@@ -1,7 +1,8 @@
 #pragma once
 // Reads WebSocket frames out of the bytes that arrived: whole messages (joined from their fragments), and the
 // control frames that may come between fragments. A server reads masked frames, a client unmasked ones. Anything
-// the protocol forbids, or a message over the size limit, is a failure that carries the close code to end with.
+// the protocol forbids, a text message that is not UTF-8, or a message over the size limit, is a failure that
+// carries the close code to end with (1002, 1007, 1009).
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -33,11 +34,13 @@ public:
 
 private:
     Event Fail(uint16_t code, std::string_view what);
+    Event Whole(std::string_view message);  // a message complete: a text one must be UTF-8
 
     Peer peer_;
     size_t maxMessageBytes_;
     size_t wanted_ = 2;       // bytes needed before the frame being read can be handled
     bool inMessage_ = false;  // fragments of a message have come, its last one not yet
+    bool textMessage_ = false;  // the message being read is text, not binary
     std::string fragments_;   // the message joined so far
     bool failed_ = false;
 };

@@ -1,5 +1,5 @@
 // WebSocket framing: headers of every length form, masking, messages joined from fragments, control frames
-// between fragments, and the frames the protocol forbids; the gathered write; the opening handshake's key check.
+// between fragments, text that must be UTF-8, and the frames the protocol forbids; the gathered write; the opening handshake's key check.
 #include <gtest/gtest.h>
 
 #include <boost/asio/buffers_iterator.hpp>
@@ -123,6 +123,13 @@ TEST(WebSocketFrames, TheReaderJoinsFragmentsAndRefusesWhatTheProtocolForbids) {
         {"fragments over the limit", Peer::Client, Text(big.substr(0, 100), false) + More(big.substr(0, 100), true),
          {"failure 1009 a message over the size limit arrived"}, 199},
         {"a message at the limit", Peer::Client, Text(big), {"message 200 bytes"}, 200},
+        {"UTF-8 text cut between fragments", Peer::Client, Text("caf\xC3", false) + More("\xA9", true),
+         {"message caf\xC3\xA9"}},
+        {"text that is not UTF-8", Peer::Client, Text("ok") + Text("caf\xC3"),
+         {"message ok", "failure 1007 a text message that is not UTF-8"}},
+        {"fragments that are not UTF-8", Peer::Client, Text("a", false) + More("\xFF", true),
+         {"failure 1007 a text message that is not UTF-8"}},
+        {"binary bytes need not be UTF-8", Peer::Client, RawFrame(kFinal | 2, "\xFF"), {"message \xFF"}},
         {"nothing is read after a failure", Peer::Client, Control(3, "") + Text("x"),
          {"failure 1002 a frame of an unknown type"}},
     };
