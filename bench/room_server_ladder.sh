@@ -3,15 +3,17 @@
 # to the others of its room, RUNS times each (default 3), the server pinned to CPU (default the last one; a list
 # such as 6,7 gives it several cores and as many event-loop threads).
 # Prints one line per run: devices, median / p99 / max relay delay, calls lost, server CPU and memory, and the
-# load tool's own CPU and event-loop delay.
-#   bench/room_server_ladder.sh [BUILD_FOLDER] [RUNS] [CPU]   (a Release build; default build/)
+# load tool's own CPU and event-loop delay. SERVER runs another quiz-server binary (an older build, to compare).
+#   bench/room_server_ladder.sh [BUILD_FOLDER] [RUNS] [CPU] [SERVER]   (a Release build; default build/)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$root/build} runs=${2:-3} cpu=${3:-$(($(nproc) - 1))}
+server=${4:-$build/server/quiz-server}
 ms() { awk -v us="$1" 'BEGIN { printf "%.2f", us / 1000 }'; }
 for devices in 1000 2000 4000 8000 10000; do
   for run in $(seq "$runs"); do
-    out=$("$build/bench/room_server_load" --clients "$devices" --rooms $((devices / 10)) --seconds 10 --cpu "$cpu")
+    out=$("$build/bench/room_server_load" --clients "$devices" --rooms $((devices / 10)) --seconds 10 --cpu "$cpu" \
+      --server "$server")
     pattern='.*: median \([0-9]*\) us, p99 \([0-9]*\) us, max \([0-9]*\) us; lost \([0-9]*\) of.*'
     latency=$(sed -n "s/$pattern/\\1 \\2 \\3 \\4/p" <<<"$out")
     read -r median p99 max lost <<<"$latency"

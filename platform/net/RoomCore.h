@@ -11,6 +11,7 @@
 #include <random>
 #include <set>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -114,7 +115,8 @@ private:
     void ListChanged(Connection& c) { c.universe->listChanged = true; }
     std::string NewUserId();
 
-    std::map<ConnectionId, Connection> connections_;
+    // Looked up once per receiver of every relayed call: hashed, as a tree of ten thousand costs a walk each time.
+    std::unordered_map<ConnectionId, Connection> connections_;
     std::map<std::pair<std::string, std::string>, Universe> universes_;
     ConnectionId nextConnection_ = 1;
     std::optional<RoomRefusal> refusal_;

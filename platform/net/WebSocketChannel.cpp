@@ -1,102 +1,146 @@
 #include "platform/net/WebSocketChannel.h"
 
+#include <boost/asio/connect.hpp>
 #include <boost/asio/post.hpp>
+#include <boost/asio/write.hpp>
+#include <boost/beast/http/read.hpp>
+#include <boost/beast/http/write.hpp>
 
 #include "platform/engine/Log.h"
 
 namespace net {
-namespace beast = boost::beast;
-namespace websocket = boost::beast::websocket;
+namespace http = boost::beast::http;
+namespace frame = websocket_frame;
+namespace handshake = websocket_handshake;
 using tcp = boost::asio::ip::tcp;
+using Kind = WebSocketFrameReader::Event::Kind;
 
 namespace {
 
-std::string Describe(const websocket::close_reason& reason) {
-    std::string text = std::to_string(reason.code);
-    if (!reason.reason.empty()) text += " " + std::string(reason.reason.data(), reason.reason.size());
-    return text;
+// Room made for each read; a frame that needs more gets room for all of it.
+constexpr size_t kReadChunk = 4096;
+// A read buffer grown past this for a large message is given back once it is empty.
+constexpr size_t kKeptReadBytes = 16 * 1024;
+
+const std::shared_ptr<const std::string>& NoPayload() {
+    static const auto empty = std::make_shared<const std::string>();
+    return empty;
 }
 
 }  // namespace
 
 WebSocketChannel::WebSocketChannel(tcp::socket socket, const WebSocketSettings& settings)
     : settings_(settings),
-      ws_(std::move(socket)),
-      resolver_(ws_.get_executor()),
-      watchTimer_(ws_.get_executor()) {}
+      peer_(Peer::Client),
+      socket_(std::move(socket)),
+      resolver_(socket_.get_executor()),
+      watchTimer_(socket_.get_executor()),
+      reader_(peer_, settings.maxMessageBytes) {}
 
 WebSocketChannel::WebSocketChannel(boost::asio::io_context& io, const WebSocketSettings& settings)
-    : settings_(settings), ws_(io), resolver_(io), watchTimer_(io) {}
+    : settings_(settings),
+      peer_(Peer::Server),
+      socket_(io),
+      resolver_(io),
+      watchTimer_(io),
+      reader_(peer_, settings.maxMessageBytes) {}
+
+void WebSocketChannel::Start(Opened opened, const char* step) {
+    opened_ = std::move(opened);
+    step_ = step;
+    startedAt_ = Clock::now();
+    Watch();
+}
 
 void WebSocketChannel::Accept(Opened opened) {
-    opened_ = std::move(opened);
+    Start(std::move(opened), "handshake");
     SendSmallMessagesAtOnce();
-    LimitHandshakes();
-    ws_.async_accept([self = shared_from_this()](beast::error_code error) { self->OnHandshake(error, "handshake"); });
+    auto request = std::make_shared<handshake::Request>();
+    http::async_read(socket_, readBuffer_, *request,
+                     [self = shared_from_this(), request](const boost::system::error_code& error, size_t) {
+                         if (self->StepDone(error)) self->AnswerHandshake(*request);
+                     });
+}
+
+void WebSocketChannel::AnswerHandshake(const handshake::Request& request) {
+    std::string refused;
+    auto response = std::make_shared<handshake::Response>(handshake::Answer(request, refused));
+    http::async_write(socket_, *response,
+                      [self = shared_from_this(), response, refused](const boost::system::error_code& error, size_t) {
+                          if (!self->StepDone(error)) return;
+                          if (!refused.empty()) return self->Fail("handshake failed: " + refused);
+                          self->Open();
+                      });
 }
 
 void WebSocketChannel::Connect(const NetworkAddress& address, Opened opened) {
-    opened_ = std::move(opened);
     host_ = address.ToString();
-    resolver_.async_resolve(
-        address.host, std::to_string(address.port),
-        [self = shared_from_this()](beast::error_code error, const tcp::resolver::results_type& endpoints) {
-            self->OnResolved(error, endpoints);
-        });
+    Start(std::move(opened), "name lookup");
+    resolver_.async_resolve(address.host, std::to_string(address.port),
+                            [self = shared_from_this()](const boost::system::error_code& error,
+                                                        const tcp::resolver::results_type& endpoints) {
+                                if (self->StepDone(error)) self->OnResolved(endpoints);
+                            });
 }
 
-void WebSocketChannel::OnResolved(const beast::error_code& error, const tcp::resolver::results_type& endpoints) {
-    if (ended_ || error) return OnHandshake(error, "name lookup");
-    beast::get_lowest_layer(ws_).expires_after(settings_.silenceLimit);
-    beast::get_lowest_layer(ws_).async_connect(
-        endpoints, [self = shared_from_this()](beast::error_code error, const tcp::endpoint&) {
-            if (self->ended_ || error) return self->OnHandshake(error, "connect");
-            beast::get_lowest_layer(self->ws_).expires_never();  // the WebSocket keeps its own time limits
-            self->SendSmallMessagesAtOnce();
-            self->LimitHandshakes();
-            self->ws_.async_handshake(self->host_, "/",
-                                      [self](beast::error_code error) { self->OnHandshake(error, "handshake"); });
-        });
+void WebSocketChannel::OnResolved(const tcp::resolver::results_type& endpoints) {
+    step_ = "connect";
+    boost::asio::async_connect(socket_, endpoints,
+                               [self = shared_from_this()](const boost::system::error_code& error, const tcp::endpoint&) {
+                                   if (self->StepDone(error)) self->Handshake();
+                               });
+}
+
+void WebSocketChannel::Handshake() {
+    step_ = "handshake";
+    SendSmallMessagesAtOnce();
+    auto key = std::make_shared<std::string>();
+    auto request = std::make_shared<handshake::Request>(handshake::MakeRequest(host_, *key));
+    http::async_write(socket_, *request, [self = shared_from_this(), request, key](const boost::system::error_code& error,
+                                                                                 size_t) {
+        if (!self->StepDone(error)) return;
+        auto response = std::make_shared<handshake::Response>();
+        http::async_read(self->socket_, self->readBuffer_, *response,
+                         [self, response, key](const boost::system::error_code& error, size_t) {
+                             if (!self->StepDone(error)) return;
+                             std::string failure;
+                             if (!handshake::Accepted(*response, *key, failure))
+                                 return self->Fail("handshake failed: " + failure);
+                             self->Open();
+                         });
+    });
 }
 
 void WebSocketChannel::SendSmallMessagesAtOnce() {
     // Remote calls are small and must leave when sent, not wait for the peer's delayed acknowledgement.
-    beast::error_code ignored;
-    beast::get_lowest_layer(ws_).socket().set_option(tcp::no_delay(true), ignored);
+    boost::system::error_code ignored;
+    socket_.set_option(tcp::no_delay(true), ignored);
 }
 
-void WebSocketChannel::LimitHandshakes() {
-    ws_.set_option(websocket::stream_base::timeout{settings_.silenceLimit, websocket::stream_base::none(), false});
-}
-
-void WebSocketChannel::OnHandshake(const beast::error_code& error, const char* step) {
-    if (ended_) return;
-    if (error)
-        Fail(std::string(step) + " failed: " + error.message());
-    else
-        Open();
+bool WebSocketChannel::StepDone(const boost::system::error_code& error) {
+    if (ended_) return false;
+    if (error) Fail(std::string(step_) + " failed: " + error.message());
+    return !error;
 }
 
 void WebSocketChannel::Open() {
     open_ = true;
     Heard();
     lastWatch_ = lastHeard_;
-    ws_.read_message_max(settings_.maxMessageBytes);
-    ws_.text(true);
-    ws_.auto_fragment(false);  // one frame, and on a server one gathered socket write, per message
-    ws_.control_callback([this](websocket::frame_type, beast::string_view) { Heard(); });
-    Read();
-    WriteNext();
-    Watch();
     if (auto opened = std::exchange(opened_, {})) opened({});
+    if (ended_) return;
+    ScheduleWrite();
+    // Frames may have come with the handshake.
+    if (HandleFrames()) Read();
 }
 
 void WebSocketChannel::Fail(const std::string& failure) {
     ended_ = true;
     resolver_.cancel();
-    beast::error_code ignored;
-    beast::get_lowest_layer(ws_).socket().close(ignored);
-    boost::asio::post(ws_.get_executor(), [self = shared_from_this(), failure] {
+    boost::system::error_code ignored;
+    socket_.close(ignored);
+    watchTimer_.cancel();
+    boost::asio::post(socket_.get_executor(), [self = shared_from_this(), failure] {
         if (auto opened = std::exchange(self->opened_, {})) opened(failure);
     });
 }
@@ -108,23 +152,19 @@ bool WebSocketChannel::Send(std::shared_ptr<const std::string> text) {
         return false;
     }
     if (closing_ || ended_) return false;
-    queuedBytes_ += text->size();
-    outbox_.push_back(std::move(text));
-    if (queuedBytes_ > settings_.maxQueuedBytes) {
-        End({false, "the peer does not read what it is sent (" + std::to_string(queuedBytes_) +
+    Queue(frame::Opcode::Text, std::move(text));
+    if (outbox_.QueuedBytes() > settings_.maxQueuedBytes) {
+        End({false, "the peer does not read what it is sent (" + std::to_string(outbox_.QueuedBytes()) +
                         " bytes queued, the limit is " + std::to_string(settings_.maxQueuedBytes) + ")"});
         return false;
     }
-    if (open_) WriteNext();
     return true;
 }
 
-void WebSocketChannel::Close(websocket::close_reason reason) {
+void WebSocketChannel::Close(boost::beast::websocket::close_reason reason) {
     if (closing_ || ended_) return;
     if (!open_) return Fail("closed before it opened");
-    closing_ = true;
-    closeReason_ = reason;
-    WriteNext();
+    SendClose(frame::ClosePayload(reason.code, std::string_view(reason.reason.data(), reason.reason.size())), false);
 }
 
 void WebSocketChannel::Abort() {
@@ -139,52 +179,120 @@ void WebSocketChannel::Detach() {
 }
 
 void WebSocketChannel::Read() {
-    ws_.async_read(readBuffer_, [self = shared_from_this()](beast::error_code error, size_t) { self->OnRead(error); });
+    const size_t room = std::max(kReadChunk, reader_.BytesWanted(readBuffer_.size()));
+    socket_.async_read_some(readBuffer_.prepare(room),
+                            [self = shared_from_this()](const boost::system::error_code& error, size_t bytes) {
+                                self->OnRead(error, bytes);
+                            });
 }
 
-void WebSocketChannel::OnRead(const beast::error_code& error) {
+void WebSocketChannel::OnRead(const boost::system::error_code& error, size_t bytes) {
     if (ended_) return;
-    if (error == websocket::error::closed)
-        return End(closing_ ? WebSocketEnd{false, "closed"}
-                            : WebSocketEnd{true, "closed by the peer (" + Describe(ws_.reason()) + ")"});
-    if (error == websocket::error::message_too_big) return End({false, "a message over the size limit arrived"});
+    if (error && closing_) return EndClosing({false, "close failed: " + error.message()});
     if (error) return End({false, "link lost: " + error.message()});
+    readBuffer_.commit(bytes);
     Heard();
-    // The owner reads the text in place; the buffer is reused for the next message.
-    const std::string_view text(static_cast<const char*>(readBuffer_.data().data()), readBuffer_.size());
-    if (callbacks_.message) callbacks_.message(text);
-    readBuffer_.consume(readBuffer_.size());
-    if (!ended_) Read();
+    if (HandleFrames()) Read();
 }
 
-void WebSocketChannel::WriteNext() {
-    if (writing_ || ended_) return;
-    if (!outbox_.empty()) {
-        writing_ = true;
-        ws_.async_write(boost::asio::buffer(*outbox_.front()),
-                        [self = shared_from_this()](beast::error_code error, size_t) { self->OnWritten(error); });
-    } else if (closing_) {
-        writing_ = true;
-        ws_.async_close(closeReason_, [self = shared_from_this()](beast::error_code error) {
-            self->writing_ = false;
-            self->End({false, error ? "close failed: " + error.message() : "closed"});
-        });
+bool WebSocketChannel::HandleFrames() {
+    if (draining_) readBuffer_.consume(readBuffer_.size());
+    for (;;) {
+        size_t used = 0;
+        // The event's text points into the buffer, which keeps its bytes until the next read.
+        const WebSocketFrameReader::Event event =
+            reader_.Next(static_cast<char*>(readBuffer_.data().data()), readBuffer_.size(), used);
+        readBuffer_.consume(used);
+        switch (event.kind) {
+            case Kind::NeedMore:
+                if (readBuffer_.size() == 0 && readBuffer_.capacity() > kKeptReadBytes) readBuffer_.shrink_to_fit();
+                return true;
+            case Kind::Message:
+                if (!closing_ && callbacks_.message) callbacks_.message(event.text);
+                if (ended_) return false;
+                break;
+            case Kind::Ping:
+                if (!closing_) Queue(frame::Opcode::Pong, std::make_shared<const std::string>(event.text));
+                break;
+            case Kind::Pong: break;
+            case Kind::Close: OnPeerClose(event.code, event.text); return false;
+            case Kind::Failure:
+                if (!closing_) {
+                    closingEnd_ = WebSocketEnd{false, std::string(event.text)};
+                    SendClose(frame::ClosePayload(event.code, {}), true);
+                }
+                // Reading goes on, to take what the peer still sends until it closes in turn.
+                draining_ = true;
+                readBuffer_.consume(readBuffer_.size());
+                return true;
+        }
     }
 }
 
-void WebSocketChannel::OnWritten(const beast::error_code& error) {
-    writing_ = false;
-    // A close from the peer ends writing; the read reports it.
-    if (error == websocket::error::closed || error == boost::asio::error::operation_aborted) return;
+void WebSocketChannel::Queue(frame::Opcode opcode, std::shared_ptr<const std::string> payload) {
+    outbox_.Push({opcode, std::move(payload)});
+    ScheduleWrite();
+}
+
+void WebSocketChannel::ScheduleWrite() {
+    // The write waits for the rest of this turn of the event loop, so what else queues meanwhile goes with it.
+    if (writeScheduled_ || outbox_.Writing() || !open_ || ended_) return;
+    writeScheduled_ = true;
+    boost::asio::post(socket_.get_executor(), [self = shared_from_this()] {
+        self->writeScheduled_ = false;
+        self->WriteGathered();
+    });
+}
+
+void WebSocketChannel::WriteGathered() {
+    if (ended_ || outbox_.Writing() || outbox_.Empty()) return;
+    boost::asio::async_write(socket_, outbox_.Gather(peer_ == Peer::Server),
+                             [self = shared_from_this()](const boost::system::error_code& error, size_t) {
+                                 self->OnWritten(error);
+                             });
+}
+
+void WebSocketChannel::OnWritten(const boost::system::error_code& error) {
+    if (ended_) return;
+    if (error && closing_) return EndClosing({false, "close failed: " + error.message()});
     if (error) return End({false, "write failed: " + error.message()});
-    queuedBytes_ -= outbox_.front()->size();
-    outbox_.pop_front();
-    WriteNext();
+    outbox_.Written();
+    if (outbox_.Empty() && endOnceWritten_) return EndClosing({});
+    if (outbox_.Empty() && draining_) {
+        // Our close after a broken frame is out: the peer, which waits for the end of our stream before it
+        // closes its own, is told so.
+        boost::system::error_code ignored;
+        socket_.shutdown(tcp::socket::shutdown_send, ignored);
+        return;
+    }
+    WriteGathered();  // what queued during this write goes out together
+}
+
+void WebSocketChannel::SendClose(std::string payload, bool dropUnsent) {
+    closing_ = true;
+    startedAt_ = Clock::now();
+    if (dropUnsent) outbox_.DropUnsent();
+    Queue(frame::Opcode::Close, std::make_shared<const std::string>(std::move(payload)));
+}
+
+void WebSocketChannel::EndClosing(WebSocketEnd otherwise) {
+    End(closingEnd_ ? std::move(*closingEnd_) : std::move(otherwise));
+}
+
+void WebSocketChannel::OnPeerClose(uint16_t code, std::string_view reason) {
+    // The answer to our own close frame ends the closing handshake.
+    if (closing_) return EndClosing({false, "closed"});
+    std::string status = std::to_string(code);
+    if (!reason.empty()) status += " " + std::string(reason);
+    closingEnd_ = WebSocketEnd{true, "closed by the peer (" + status + ")"};
+    endOnceWritten_ = true;
+    // What is queued still goes before the answer: the peer reads until it has it.
+    SendClose(code == frame::kNoStatus ? std::string() : frame::ClosePayload(code, {}), false);
 }
 
 void WebSocketChannel::Watch() {
     watchTimer_.expires_after(settings_.silenceLimit / 4);
-    watchTimer_.async_wait([self = shared_from_this()](beast::error_code error) {
+    watchTimer_.async_wait([self = shared_from_this()](const boost::system::error_code& error) {
         if (!error) self->OnWatch();
     });
 }
@@ -192,6 +300,12 @@ void WebSocketChannel::Watch() {
 void WebSocketChannel::OnWatch() {
     if (ended_) return;
     const Clock::time_point now = Clock::now();
+    if (!open_) {
+        if (now - startedAt_ >= settings_.silenceLimit) return Fail(std::string(step_) + " failed: timed out");
+        return Watch();
+    }
+    if (closing_ && now - startedAt_ >= settings_.silenceLimit)
+        return EndClosing({false, "close failed: no answer from the peer"});
     // A late tick means this process did not run for a while (a long frame): the peer is not blamed for it.
     if (now - lastWatch_ > settings_.silenceLimit / 2) Heard();
     lastWatch_ = now;
@@ -200,20 +314,17 @@ void WebSocketChannel::OnWatch() {
     const bool silent = quiet >= settings_.silenceLimit;
     if (silent && !reportedSilence_ && callbacks_.silent) callbacks_.silent();
     reportedSilence_ = silent;
-    if (quiet >= settings_.silenceLimit / 2 && !pinging_ && !closing_ && !ended_) {
-        pinging_ = true;
-        ws_.async_ping({}, [self = shared_from_this()](beast::error_code) { self->pinging_ = false; });
-    }
+    if (quiet >= settings_.silenceLimit / 2 && !closing_ && !ended_) Queue(frame::Opcode::Ping, NoPayload());
     Watch();
 }
 
 void WebSocketChannel::End(WebSocketEnd end) {
     if (ended_) return;
     ended_ = true;
-    beast::error_code ignored;
-    beast::get_lowest_layer(ws_).socket().close(ignored);
+    boost::system::error_code ignored;
+    socket_.close(ignored);
     watchTimer_.cancel();
-    boost::asio::post(ws_.get_executor(), [self = shared_from_this(), end = std::move(end)] {
+    boost::asio::post(socket_.get_executor(), [self = shared_from_this(), end = std::move(end)] {
         if (auto ended = std::exchange(self->callbacks_.ended, {})) ended(end);
         self->callbacks_ = {};
     });

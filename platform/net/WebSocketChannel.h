@@ -1,27 +1,32 @@
 #pragma once
 // One WebSocket connection, on either side: the opening handshake (accepting as a server or connecting as a
-// client), then one text message per frame both ways. Sent messages are queued and written in order; what arrives
-// reaches the owner's callbacks, which run only inside the io_context's run or poll, never inside a call of the
-// owner. A message over the size limit is refused on the way out and closes the connection on the way in. Each
-// message goes out as one frame; a message sent to many channels is one shared text, never copied per channel.
+// client), then one text message per frame both ways, framed here on the socket. Sent messages are queued and
+// written in order; what queues while the event loop handles other work, or while a write is under way, goes out
+// together in one gathered socket write. A message sent to many channels is one shared text, never copied per
+// channel. What arrives reaches the owner's callbacks, which run only inside the io_context's run or poll, never
+// inside a call of the owner. A message over the size limit is refused on the way out and closes the connection
+// (1009) on the way in; a frame the protocol forbids closes it with 1002. Pings are answered, and a close frame
+// is answered with the same status.
 // A peer that does not read while more than the queue limit waits for it is dropped.
 // Silence is watched: a quiet peer is pinged, a peer unheard for the silence limit is reported to the owner, and
-// one unheard for twice that is dropped.
+// one unheard for twice that is dropped. The opening and closing handshakes get the silence limit each.
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/steady_timer.hpp>
 #include <boost/beast/core/flat_buffer.hpp>
-#include <boost/beast/core/tcp_stream.hpp>
-#include <boost/beast/websocket/stream.hpp>
+#include <boost/beast/websocket/rfc6455.hpp>
 #include <chrono>
-#include <deque>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "platform/net/NetworkAddress.h"
 #include "platform/net/RoomMessageCodec.h"
+#include "platform/net/WebSocketFrameReader.h"
+#include "platform/net/WebSocketHandshake.h"
+#include "platform/net/WebSocketOutbox.h"
 
 namespace net {
 
@@ -71,24 +76,35 @@ public:
     void Detach();
     const WebSocketSettings& Settings() const { return settings_; }
     // The event loop every call of this channel must be made on, and its callbacks run on.
-    boost::asio::any_io_executor Executor() { return ws_.get_executor(); }
+    boost::asio::any_io_executor Executor() { return socket_.get_executor(); }
     // Nothing queued or being written.
-    bool Flushed() const { return outbox_.empty() && !writing_; }
+    bool Flushed() const { return outbox_.Empty(); }
 
 private:
     using Clock = std::chrono::steady_clock;
+    using Peer = WebSocketFrameReader::Peer;
 
-    void OnResolved(const boost::beast::error_code& error,
-                    const boost::asio::ip::tcp::resolver::results_type& endpoints);
+    void Start(Opened opened, const char* step);
+    void OnResolved(const boost::asio::ip::tcp::resolver::results_type& endpoints);
+    void Handshake();  // the client's side
+    void AnswerHandshake(const websocket_handshake::Request& request);  // the server's side
     void SendSmallMessagesAtOnce();
-    void LimitHandshakes();  // the opening and closing handshakes get the silence limit; idle time is watched here
-    void OnHandshake(const boost::beast::error_code& error, const char* step);
+    // The outcome of a step of the opening handshake; true when it went well and the next may follow.
+    bool StepDone(const boost::system::error_code& error);
     void Open();
     void Fail(const std::string& failure);
     void Read();
-    void OnRead(const boost::beast::error_code& error);
-    void WriteNext();
-    void OnWritten(const boost::beast::error_code& error);
+    void OnRead(const boost::system::error_code& error, size_t bytes);
+    bool HandleFrames();  // false once reading stops
+    void Queue(websocket_frame::Opcode opcode, std::shared_ptr<const std::string> payload);
+    void ScheduleWrite();
+    void WriteGathered();
+    void OnWritten(const boost::system::error_code& error);
+    // Queues the close frame, after the messages queued unless `dropUnsent`.
+    void SendClose(std::string payload, bool dropUnsent);
+    // The closing handshake is over (or failed): the end to report, `otherwise` when nothing was chosen before.
+    void EndClosing(WebSocketEnd otherwise);
+    void OnPeerClose(uint16_t code, std::string_view reason);
     void Watch();
     void OnWatch();
     void Heard() { lastHeard_ = Clock::now(); }
@@ -96,22 +112,26 @@ private:
     void End(WebSocketEnd end);
 
     WebSocketSettings settings_;
-    boost::beast::websocket::stream<boost::beast::tcp_stream> ws_;
+    Peer peer_;  // who is at the other end
+    boost::asio::ip::tcp::socket socket_;
     boost::asio::ip::tcp::resolver resolver_;
     boost::asio::steady_timer watchTimer_;
-    boost::beast::flat_buffer readBuffer_;
+    boost::beast::flat_buffer readBuffer_;  // the handshake, then the frames, as they arrive
+    WebSocketFrameReader reader_;
+    WebSocketOutbox outbox_;
     std::string host_;  // sent in the client's handshake
     Callbacks callbacks_;
     Opened opened_;
-    std::deque<std::shared_ptr<const std::string>> outbox_;
-    size_t queuedBytes_ = 0;
+    const char* step_ = "handshake";  // of the opening handshake, for its failure
     bool open_ = false;
-    bool writing_ = false;
-    bool pinging_ = false;
-    bool closing_ = false;
+    bool writeScheduled_ = false;
+    bool closing_ = false;  // our close frame is queued or sent: nothing else goes out, and what comes is dropped
     bool ended_ = false;
     bool reportedSilence_ = false;
-    boost::beast::websocket::close_reason closeReason_;
+    bool draining_ = false;        // after a broken frame: what comes is thrown away until the peer closes
+    bool endOnceWritten_ = false;  // our close answers the peer's: the channel ends once it is written
+    std::optional<WebSocketEnd> closingEnd_;  // the end to report when the closing handshake is over
+    Clock::time_point startedAt_;                 // of the opening handshake, or of the closing one
     Clock::time_point lastHeard_;
     Clock::time_point lastWatch_;
 };

@@ -45,10 +45,11 @@ void RemoteRoomFixture::Fence(RemoteDevice& from) {
     const std::string method = "Fence" + std::to_string(++fences);
     from.client.SendRpc(kRecordingView, method, net::RpcTarget::All, net::MakeRpcArgs());
     const std::string line = "rpc " + method + " from " + std::to_string(from.client.LocalPlayer().joinNumber);
-    const std::string sender = from.client.UserId();
+    // The members the sender knows are those the call reaches; a member may not have heard of the sender yet.
+    const std::vector<net::Player> members = from.client.Players();
     const auto done = [&](RemoteDevice& d) {
-        const std::vector<net::Player>& players = d.client.Players();
-        const bool member = std::any_of(players.begin(), players.end(), [&](auto& p) { return p.userId == sender; });
+        const std::string id = d.client.UserId();
+        const bool member = std::any_of(members.begin(), members.end(), [&](auto& p) { return p.userId == id; });
         return !member || std::count(d.seen.begin(), d.seen.end(), line) > 0;
     };
     EXPECT_TRUE(StepUntil([&] { return std::all_of(devices.begin(), devices.end(), done); }))
