@@ -17,6 +17,8 @@ public:
     // Nothing waits: every request is already with the core.
     void Flush() override {}
     std::unique_ptr<ChatLink> NewChatLink() override;
+    // The service runs in this process: the device reaches itself on loopback.
+    std::string LocalAddress() const override { return "127.0.0.1"; }
 
 protected:
     void OpenLink() override;

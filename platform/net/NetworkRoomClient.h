@@ -36,6 +36,8 @@ public:
     void Flush() override;
     // A chat link to the same server, with the same settings.
     std::unique_ptr<ChatLink> NewChatLink() override;
+    // The local end of the socket to the server.
+    std::string LocalAddress() const override;
 
     // Switch for tests: the socket closes at once without a goodbye, as when the device is killed.
     void DropLink();

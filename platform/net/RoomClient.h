@@ -85,6 +85,10 @@ public:
     const std::string& ChatToken() const { return chatToken_; }
     uint64_t ChatTokensReceived() const { return chatTokensReceived_; }
 
+    // This device's own IPv4 address on its link to the room service ("" when it has none): the address other
+    // devices of the room reach it at.
+    virtual std::string LocalAddress() const { return {}; }
+
 protected:
     // Starts the link; Hello is the first message transmitted on it.
     virtual void OpenLink() = 0;
