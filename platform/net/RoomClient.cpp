@@ -116,6 +116,13 @@ bool RoomClient::RequestChatToken() {
     return true;
 }
 
+bool RoomClient::RequestVoiceToken(const std::string& purpose, const std::string& displayName,
+                                   const std::string& channel) {
+    if (!IsConnected()) return false;
+    Transmit(msg::RequestVoiceToken{purpose, displayName, channel});
+    return true;
+}
+
 void RoomClient::Handle(const msg::ServerMessage& message) {
     std::visit([this](const auto& m) { On(m); }, message);
 }
@@ -214,6 +221,11 @@ void RoomClient::On(const msg::Disconnected& m) {
 void RoomClient::On(const msg::ChatToken& m) {
     chatToken_ = m.token;
     ++chatTokensReceived_;
+}
+
+void RoomClient::On(const msg::VoiceToken& m) {
+    voiceToken_ = m;
+    ++voiceTokensReceived_;
 }
 
 }  // namespace net

@@ -85,6 +85,13 @@ public:
     const std::string& ChatToken() const { return chatToken_; }
     uint64_t ChatTokensReceived() const { return chatTokensReceived_; }
 
+    // Voice beside this service: a short-lived, single-use token for its voice link, to log in ("login", with the
+    // display name) or to join a channel ("connect", with the channel). VoiceTokensReceived() grows when an
+    // asked-for token or its refusal arrives; false when not connected.
+    bool RequestVoiceToken(const std::string& purpose, const std::string& displayName, const std::string& channel);
+    const msg::VoiceToken& LastVoiceToken() const { return voiceToken_; }
+    uint64_t VoiceTokensReceived() const { return voiceTokensReceived_; }
+
     // This device's own IPv4 address on its link to the room service ("" when it has none): the address other
     // devices of the room reach it at.
     virtual std::string LocalAddress() const { return {}; }
@@ -122,6 +129,7 @@ private:
     void On(const msg::RpcRelayed& m);
     void On(const msg::Disconnected& m);
     void On(const msg::ChatToken& m);
+    void On(const msg::VoiceToken& m);
 
     Link link_ = Link::Closed;
     bool inLobby_ = false;
@@ -136,6 +144,8 @@ private:
     std::shared_ptr<RoomViewTable> views_;
     std::string chatToken_;
     uint64_t chatTokensReceived_ = 0;
+    msg::VoiceToken voiceToken_;
+    uint64_t voiceTokensReceived_ = 0;
 };
 
 }  // namespace net

@@ -69,7 +69,7 @@ bool RoomCore::DisconnectUser(const std::string& userId, DisconnectCause cause) 
 std::optional<RoomCore::Membership> RoomCore::MembershipOf(const std::string& userId) const {
     for (const auto& [id, c] : connections_)
         if (c.userId == userId && c.room)
-            return Membership{c.room->Players().Find(c.joinNumber)->nickName, c.room->Name()};
+            return Membership{c.room->Players().Find(c.joinNumber)->nickName, c.room->Name(), c.room};
     return std::nullopt;
 }
 
@@ -186,6 +186,8 @@ void RoomCore::Relay(Connection& c, RpcTarget target, const OutgoingRoomMessage&
 
 void RoomCore::On(Connection& c, const msg::RequestChatToken&) { c.deliver(OutgoingRoomMessage(msg::ChatToken{chat_.IssueToken(c.userId)})); }
 
+void RoomCore::On(Connection& c, const msg::RequestVoiceToken& m) { Send(c, voice_.IssueToken(c.userId, m)); }
+
 bool RoomCore::AdmitRoomRequest(Connection& c, bool creating) {
     if (refusal_) {
         Fail(c, creating, refusal_->code, refusal_->message);
@@ -236,6 +238,7 @@ void RoomCore::LeaveRoom(Connection& c) {
     const int joinNumber = std::exchange(c.joinNumber, 0);
     c.room = nullptr;
     chat_.MembershipEnded(c.userId);
+    voice_.MembershipEnded(c.userId);
     const bool masterChanged = room.Remove(joinNumber);
     ListChanged(c);
     SendToMembers(room, OutgoingRoomMessage(msg::PlayerLeft{joinNumber}));

@@ -19,6 +19,7 @@
 #include "platform/net/ChatCore.h"
 #include "platform/net/RoomMessages.h"
 #include "platform/net/ServerRoom.h"
+#include "platform/net/VoiceCore.h"
 
 namespace net {
 
@@ -53,9 +54,12 @@ public:
 
     // The text-chat service beside this core: it checks chat identities against the rooms here.
     ChatCore& Chat() { return chat_; }
+    // The voice service beside this core, likewise.
+    VoiceCore& Voice() { return voice_; }
     struct Membership {
         std::string nickName;
         std::string roomName;
+        const ServerRoom* room = nullptr;
     };
     // The room of the live connection with this user id, nothing when it is in none.
     std::optional<Membership> MembershipOf(const std::string& userId) const;
@@ -93,6 +97,7 @@ private:
     static bool InRoomToCall(const Connection& c, const std::string& method);  // logs a call from outside a room
     void Relay(Connection& c, RpcTarget target, const OutgoingRoomMessage& relayed);
     void On(Connection& c, const msg::RequestChatToken& m);
+    void On(Connection& c, const msg::RequestVoiceToken& m);
 
     bool AdmitRoomRequest(Connection& c, bool creating);
     void Fail(Connection& c, bool creating, FailureCode code, std::string message);
@@ -117,6 +122,7 @@ private:
     int deterministicUserCount_ = 0;
     std::mt19937_64 random_;
     ChatCore chat_{*this};
+    VoiceCore voice_{*this};
 };
 
 }  // namespace net

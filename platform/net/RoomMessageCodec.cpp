@@ -11,6 +11,8 @@
 #include "platform/net/RoomMessageCodecLayouts.h"
 #include "platform/net/ChatMessageCodec.h"
 #include "platform/net/ChatMessageCodecLayouts.h"
+#include "platform/net/VoiceMessageCodec.h"
+#include "platform/net/VoiceMessageCodecLayouts.h"
 
 namespace net {
 namespace {
@@ -60,9 +62,9 @@ struct Codec<bool> {
 };
 
 template <class Int>
-    requires std::same_as<Int, int> || std::same_as<Int, uint8_t>
+    requires std::same_as<Int, int> || std::same_as<Int, uint8_t> || std::same_as<Int, uint32_t>
 struct Codec<Int> {
-    static Json Write(Int value) { return static_cast<int>(value); }
+    static Json Write(Int value) { return static_cast<int64_t>(value); }
     static bool Read(const Json& json, Int& out, const std::string& path, std::string& error) {
         constexpr int64_t kMin = std::numeric_limits<Int>::min();
         constexpr int64_t kMax = std::numeric_limits<Int>::max();
@@ -287,6 +289,20 @@ std::optional<msg::ChatClientMessage> DecodeChatClientMessage(std::string_view t
 std::optional<msg::ChatServerMessage> DecodeChatServerMessage(std::string_view text, std::string& error,
                                                               size_t maxBytes) {
     return Decode<msg::ChatServerMessage>(text, error, maxBytes);
+}
+
+// Voice messages share the codec too (VoiceMessageCodec.h).
+std::string EncodeVoiceMessage(const msg::VoiceClientMessage& message) { return Encode(message); }
+std::string EncodeVoiceMessage(const msg::VoiceServerMessage& message) { return Encode(message); }
+
+std::optional<msg::VoiceClientMessage> DecodeVoiceClientMessage(std::string_view text, std::string& error,
+                                                                size_t maxBytes) {
+    return Decode<msg::VoiceClientMessage>(text, error, maxBytes);
+}
+
+std::optional<msg::VoiceServerMessage> DecodeVoiceServerMessage(std::string_view text, std::string& error,
+                                                                size_t maxBytes) {
+    return Decode<msg::VoiceServerMessage>(text, error, maxBytes);
 }
 
 }  // namespace net

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/net/ChatMessages.h"
+#include "platform/net/VoiceMessages.h"
 #include "platform/net/RoomTypes.h"
 #include "platform/net/RpcArgs.h"
 
@@ -55,7 +56,7 @@ struct SendRpc {
 
 using ClientMessage = std::variant<Hello, JoinLobby, LeaveLobby, CreateRoom, JoinRoom, JoinOrCreateRoom, LeaveRoom,
                                    SetRoomOpen, SetRoomProperties, SetLobbyListedKeys, HandOverMaster, SendRpc,
-                                   RequestChatToken>;
+                                   RequestChatToken, RequestVoiceToken>;
 
 // Core to client.
 struct Welcome {
@@ -95,6 +96,7 @@ struct Disconnected {
 };
 
 using ServerMessage = std::variant<Welcome, LobbyJoined, RoomListUpdate, RoomEntered, RoomRequestFailed, PlayerEntered,
-                                   PlayerLeft, MasterSwitched, RoomLeft, RpcRelayed, Disconnected, ChatToken>;
+                                   PlayerLeft, MasterSwitched, RoomLeft, RpcRelayed, Disconnected, ChatToken,
+                                   VoiceToken>;
 
 }  // namespace net::msg

@@ -49,6 +49,8 @@ const WireCase<msg::ClientMessage> kClientCases[] = {
     {msg::SendRpc{2, "StartTimer", MakeRpcArgs(30, -1), RpcTarget::MasterClient},
      R"({"type":"sendRpc","viewId":2,"method":"StartTimer","args":[30,-1],"target":"masterClient"})"},
     {msg::RequestChatToken{}, R"({"type":"requestChatToken"})"},
+    {msg::RequestVoiceToken{"connect", "", "Q_C_1"},
+     R"({"type":"requestVoiceToken","purpose":"connect","displayName":"","channel":"Q_C_1"})"},
 };
 
 const WireCase<msg::ServerMessage> kServerCases[] = {
@@ -73,6 +75,8 @@ const WireCase<msg::ServerMessage> kServerCases[] = {
      R"({"type":"rpcRelayed","call":{"viewId":7,"method":"Ready","args":[],"senderJoinNumber":2}})"},
     {msg::Disconnected{DisconnectCause::ServerTimeout}, R"({"type":"disconnected","cause":"serverTimeout"})"},
     {msg::ChatToken{"u1.99.ab"}, R"({"type":"tokenForChat","token":"u1.99.ab"})"},
+    {msg::VoiceToken{"login", "", "", "the device is in no room"},
+     R"({"type":"tokenForVoice","purpose":"login","channel":"","token":"","refusal":"the device is in no room"})"},
 };
 
 template <class Message, class Decode>

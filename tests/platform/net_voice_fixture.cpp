@@ -1,0 +1,79 @@
+#include "tests/platform/net_voice_fixture.h"
+
+#include "platform/net/VoiceNames.h"
+
+namespace nettest {
+namespace {
+
+std::string Flag(const char* name, bool value) { return std::string(" ") + name + (value ? "1" : "0"); }
+
+struct Liner {
+    std::string operator()(const net::msg::VoiceLoggedIn& m) const { return "in " + m.accountName; }
+    std::string operator()(const net::msg::VoiceChannelState& m) const {
+        return "state " + m.channel + Flag("a", m.audio) + Flag("t", m.text) + Flag("x", m.transmitting) +
+               (m.error.empty() ? "" : " error: " + m.error);
+    }
+    std::string operator()(const net::msg::VoiceParticipantAdded& m) const {
+        return "added " + m.channel + " " + m.displayName + Flag("a", m.audio);
+    }
+    std::string operator()(const net::msg::VoiceParticipantRemoved& m) const {
+        return "removed " + m.channel + " " + m.accountName;
+    }
+    std::string operator()(const net::msg::VoiceText& m) const {
+        return "text " + m.channel + " " + m.senderDisplayName + ": " + m.text +
+               (m.matchStatus.empty() ? "" : " [" + m.matchStatus + " " + m.matchAddress + "]");
+    }
+    std::string operator()(const net::msg::VoiceAudioRelayed& m) const {
+        return "audio " + m.channel + " " + m.from + " " + std::to_string(m.sequence) + " " + m.data;
+    }
+    std::string operator()(const net::msg::VoiceRefused& m) const { return "refused " + m.request + ": " + m.reason; }
+    std::string operator()(const net::msg::VoiceLoggedOut& m) const { return "out " + m.reason; }
+};
+
+}  // namespace
+
+std::string VoiceLine(const net::msg::VoiceServerMessage& message) { return std::visit(Liner{}, message); }
+
+std::string VoiceFixture::Token(Device& device, const std::string& purpose, const std::string& displayName,
+                                const std::string& channel) {
+    const uint64_t before = device.client.VoiceTokensReceived();
+    EXPECT_TRUE(device.client.RequestVoiceToken(purpose, displayName, channel));
+    Frame();
+    EXPECT_EQ(device.client.VoiceTokensReceived(), before + 1);
+    return device.client.LastVoiceToken().token;
+}
+
+VoiceLink& VoiceFixture::Open() {
+    VoiceLink& link = links.emplace_back();
+    link.id = core.Voice().Open([&link](const net::OutgoingVoiceMessage& m) { link.seen.push_back(VoiceLine(m.Message())); });
+    return link;
+}
+
+VoiceLink& VoiceFixture::LoggedIn(Device& device, const std::string& name, std::string account) {
+    if (account.empty()) account = "acc-" + name;
+    VoiceLink& link = Open();
+    Send(link, net::msg::VoiceLogin{account, name, Token(device, "login", name)});
+    EXPECT_EQ(link.Take(), std::vector<std::string>{"in " + account});
+    return link;
+}
+
+net::msg::VoiceJoin VoiceFixture::JoinOf(Device& device, const std::string& channel, bool audio, bool text,
+                                         bool transmit) {
+    return net::msg::VoiceJoin{channel, 0, audio, text, transmit, Token(device, "connect", "", channel)};
+}
+
+VoiceLink& VoiceFixture::Member(const std::string& name, const std::string& room, bool audio, bool text,
+                                bool transmit, const std::string& channel) {
+    Device& device = InRoom(name, room);
+    devicesByName[name] = &device;
+    VoiceLink& link = LoggedIn(device, name);
+    Send(link, JoinOf(device, channel.empty() ? net::RoomChannelOf(room) : channel, audio, text, transmit));
+    TakeAll();
+    return link;
+}
+
+void VoiceFixture::TakeAll() {
+    for (VoiceLink& link : links) link.Take();
+}
+
+}  // namespace nettest
