@@ -5,6 +5,9 @@
 
 #include <array>
 #include <cstdlib>
+#include <mutex>
+#include <utility>
+#include <vector>
 
 #include "platform/engine/Log.h"
 
@@ -16,6 +19,15 @@ constexpr int kBufferFrames = 1024;
 
 bool isOpen = false;
 std::array<const void*, kMixChannels> owners{};
+
+std::mutex postMixLock;
+std::vector<std::pair<const void*, AudioMixer::PostMix>> postMixes;
+
+void RunPostMixes(void*, Uint8* stream, int bytes) {
+    const int frames = bytes / static_cast<int>(sizeof(int16_t) * AudioMixer::kChannels);
+    const std::lock_guard hold(postMixLock);
+    for (auto& [owner, mix] : postMixes) mix(reinterpret_cast<int16_t*>(stream), frames);
+}
 
 }  // namespace
 
@@ -35,6 +47,7 @@ bool AudioMixer::Open(const char* driver) {
         return false;
     }
     Mix_AllocateChannels(kMixChannels);
+    Mix_SetPostMix(RunPostMixes, nullptr);
     owners.fill(nullptr);
     isOpen = true;
     engine::Log::Info("Audio: mixing on the ", SDL_GetCurrentAudioDriver(), " driver");
@@ -72,6 +85,16 @@ int AudioMixer::Play(Mix_Chunk* chunk, int loops, const void* owner, int volume)
 bool AudioMixer::Owns(int channel, const void* owner) {
     if (!isOpen || channel < 0 || channel >= kMixChannels) return false;
     return owners[static_cast<size_t>(channel)] == owner && Mix_Playing(channel);
+}
+
+void AudioMixer::AddPostMix(const void* owner, PostMix mix) {
+    const std::lock_guard hold(postMixLock);
+    postMixes.emplace_back(owner, std::move(mix));
+}
+
+void AudioMixer::RemovePostMix(const void* owner) {
+    const std::lock_guard hold(postMixLock);
+    std::erase_if(postMixes, [owner](const auto& entry) { return entry.first == owner; });
 }
 
 }  // namespace media

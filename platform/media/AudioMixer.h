@@ -2,8 +2,11 @@
 // The one audio mixer of the process, on SDL2_mixer: 44.1 kHz, signed 16-bit stereo, 32 channels.
 // Headless and in tests it runs on SDL's "dummy" driver (mixes and discards) or "disk" driver (writes the
 // mixed samples to the file named by SDL_DISKAUDIOFILE). Sources play their clips on its channels; each
-// channel remembers which source started it, so a source only touches its own sounds.
-// Main loop only.
+// channel remembers which source started it, so a source only touches its own sounds. Streams that are not
+// clips (voice chat) add their samples after the channels are mixed, through a post-mix.
+// Main loop only, except that post-mixes run on SDL's audio thread.
+#include <cstdint>
+#include <functional>
 
 struct Mix_Chunk;
 
@@ -28,6 +31,13 @@ public:
     static int Play(Mix_Chunk* chunk, int loops, const void* owner, int volume);
     // True while `channel` plays (or is paused) a sound that `owner` started.
     static bool Owns(int channel, const void* owner);
+
+    // Adds `mix` for `owner`: it runs on SDL's audio thread after the channels are mixed, with the block's
+    // interleaved stereo samples at kFrequency, and adds its own into them. Post-mixes stay across Open and
+    // Close. Removing one waits for a call in progress, so its owner may go once RemovePostMix returns.
+    using PostMix = std::function<void(int16_t* stereo, int frames)>;
+    static void AddPostMix(const void* owner, PostMix mix);
+    static void RemovePostMix(const void* owner);
 };
 
 }  // namespace media

@@ -5,12 +5,19 @@
 // speakers are mixed into the game's audio output (the one mixer of the process, AudioMixer), so headless runs
 // on SDL's "disk" driver write what is heard to the mixer's output file. Main loop only; the SDL audio thread
 // only moves samples.
+#include <array>
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
 #include <vector>
 
 namespace media {
+
+class SilenceGate;
+class VoiceCapture;
+class VoiceEncoder;
+class VoicePlayback;
 
 struct VoiceFrame {
     std::vector<uint8_t> opus;  // one 20 ms frame
@@ -21,6 +28,8 @@ class VoiceAudio {
 public:
     static constexpr int kSampleRate = 48000;
     static constexpr int kFrameSamples = kSampleRate / 50;  // 20 ms
+    // The level (0..1, see VoiceLevel) from which a frame counts as speech: about -45 dBFS.
+    static constexpr float kSpeechLevel = 0.25f;
 
     VoiceAudio();
     ~VoiceAudio();
@@ -36,12 +45,20 @@ public:
     std::vector<VoiceFrame> TakeFrames();
     float CaptureEnergy() const;  // the level of the last captured frame
 
-    // Playback into the game's output; while off, received frames are dropped.
+    // Playback into the game's output, off at the start; while off, received frames are dropped.
     void SetPlaybackOn(bool on);
     bool IsPlaybackOn() const;
     void Play(const std::string& speaker, uint32_t sequence, std::span<const uint8_t> opus);
     void ForgetSpeaker(const std::string& speaker);
     float SpeakerEnergy(const std::string& speaker) const;  // the level of what was last heard from `speaker`
+
+private:
+    std::unique_ptr<VoiceCapture> capture_;
+    std::unique_ptr<VoiceEncoder> encoder_;
+    std::unique_ptr<SilenceGate> gate_;
+    std::unique_ptr<VoicePlayback> playback_;
+    std::array<int16_t, kFrameSamples> captured_{};
+    float captureEnergy_ = 0;
 };
 
 }  // namespace media
