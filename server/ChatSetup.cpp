@@ -1,7 +1,6 @@
 #include "server/ChatSetup.h"
 
-#include <fstream>
-#include <iterator>
+#include "server/KeyFile.h"
 
 namespace server {
 
@@ -10,18 +9,8 @@ bool ConfigureChat(net::ChatCore& chat, const ServerOptions& options, std::strin
     settings.appId = options.chatAppId;
     chat.Configure(settings);
     if (options.chatKeyFile.empty()) return true;
-    std::ifstream file(options.chatKeyFile, std::ios::binary);
-    if (!file) {
-        error = "cannot read the chat key file " + options.chatKeyFile;
-        return false;
-    }
-    std::string key((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    if (!chat.Tokens().UseKey(std::move(key))) {
-        error = "the chat key file " + options.chatKeyFile + " holds fewer than " +
-                std::to_string(net::ChatTokens::kMinKeyBytes) + " bytes";
-        return false;
-    }
-    return true;
+    std::optional<std::string> key = ReadKeyFile(options.chatKeyFile, "chat", net::ChatTokens::kMinKeyBytes, error);
+    return key && chat.Tokens().UseKey(std::move(*key));
 }
 
 }  // namespace server

@@ -3,6 +3,7 @@
 #include "platform/engine/Log.h"
 #include "platform/net/ChatMessageCodec.h"
 #include "platform/net/RoomMessageCodec.h"
+#include "platform/net/VoiceMessageCodec.h"
 
 namespace server {
 namespace websocket = boost::beast::websocket;
@@ -16,7 +17,8 @@ ClientSession::ClientSession(int number, std::string peer, std::shared_ptr<net::
       coreLoop_(coreLoop),
       finished_(std::move(finished)),
       log_(number),
-      chat_(number, core.Chat(), channel_) {}
+      chat_(number, core.Chat(), channel_),
+      voice_(number, core.Voice(), channel_) {}
 
 ClientSession::~ClientSession() {
     OnChannelLoop([channel = channel_] { channel->Detach(); });
@@ -58,6 +60,10 @@ void ClientSession::OnMessage(std::string_view text) {
         return OnCoreLoop([this, text = std::string(text)] {
             if (connection_) chat_.Claims(text);
         });
+    if (net::IsVoiceText(text))
+        return OnCoreLoop([this, text = std::string(text)] {
+            if (connection_) voice_.Claims(text);
+        });
     const size_t limit = channel_->Settings().maxMessageBytes;
     // Remote calls, nearly all of the traffic, take the short way: their arguments are relayed as they came.
     if (std::optional<net::CallToRelay> call = net::DecodeCallToRelay(text, limit))
@@ -96,6 +102,7 @@ void ClientSession::Goodbye(net::DisconnectCause cause, websocket::close_reason 
 
 void ClientSession::LeaveCore() {
     chat_.Close();
+    voice_.Close();
     if (!connection_) return;
     log_.Dropped();
     leaving_ = true;

@@ -15,6 +15,7 @@
 #include "platform/net/WebSocketChannel.h"
 #include "server/ChatConnection.h"
 #include "server/RoomEventLog.h"
+#include "server/VoiceConnection.h"
 
 namespace server {
 
@@ -58,6 +59,7 @@ private:
     std::function<void()> finished_;
     RoomEventLog log_;
     ChatConnection chat_;  // the chat client's texts, when this is its link
+    VoiceConnection voice_;  // the voice link's texts, when this is one
     std::optional<net::ConnectionId> connection_;  // while the core knows this client
     bool leaving_ = false;                         // nothing more is sent but the goodbye
 };

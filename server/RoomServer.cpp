@@ -4,6 +4,7 @@
 
 #include "platform/engine/Log.h"
 #include "server/ChatSetup.h"
+#include "server/VoiceSetup.h"
 
 namespace server {
 namespace asio = boost::asio;
@@ -51,7 +52,8 @@ void RoomServer::StopLoops() {
 }
 
 std::optional<tcp::endpoint> RoomServer::Listen(std::string& error) {
-    if (!ConfigureChat(core_.Chat(), options_, error)) return std::nullopt;
+    if (!ConfigureChat(core_.Chat(), options_, error) || !ConfigureVoice(core_.Voice(), options_, error))
+        return std::nullopt;
     boost::system::error_code failure;
     const tcp::endpoint endpoint(asio::ip::make_address(options_.bind, failure), options_.port);
     if (!failure) acceptor_.open(endpoint.protocol(), failure);

@@ -67,6 +67,13 @@ std::optional<ServerOptions> ServerOptions::Parse(const std::vector<std::string>
         } else if (name == "--chat-key-file") {
             ok = !value.empty();
             options.chatKeyFile = value;
+        } else if (name == "--voice-key-file") {
+            ok = !value.empty();
+            options.voiceKeyFile = value;
+        } else if (name == "--voice-token-seconds") {
+            double seconds = 0;
+            ok = ParseNumber(value, seconds) && seconds > 0 && seconds <= 90;
+            options.voiceTokenLifetime = std::chrono::milliseconds(static_cast<int64_t>(seconds * 1000));
         } else {
             error = "unknown option " + name;
             return std::nullopt;

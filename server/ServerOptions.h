@@ -18,13 +18,15 @@ struct ServerOptions {
     size_t maxQueuedBytes = 1024 * 1024;  // waiting for one slow reader, which is dropped beyond
     std::string chatAppId;                // the text chat's application id; empty: any
     std::string chatKeyFile;              // the chat-token signing key; empty: random at start
+    std::string voiceKeyFile;             // the voice-token signing key; empty: random at start
+    std::chrono::milliseconds voiceTokenLifetime{90000};  // shorter only for tests
     unsigned threads = 1;                 // event-loop threads; Parse defaults it to the cores this process may use
     bool help = false;                    // --help: print kUsage and exit
 
     static constexpr const char* kUsage =
         "usage: quiz-server --port N [--bind ADDR] [--client-timeout SECONDS] [--max-connections N]\n"
         "                   [--max-message-bytes N] [--max-queued-bytes N] [--threads N] [--chat-app-id ID]\n"
-        "                   [--chat-key-file PATH]\n"
+        "                   [--chat-key-file PATH] [--voice-key-file PATH] [--voice-token-seconds S]\n"
         "       quiz-server --help\n"
         "  --port N               TCP port to listen on; 0 picks a free one\n"
         "  --bind ADDR            address to listen on (127.0.0.1)\n"
@@ -36,7 +38,9 @@ struct ServerOptions {
         "  --threads N            event-loop threads, 1 to 64; the connections are spread over them, the rooms\n"
         "                         run on the first (one per core this process may use)\n"
         "  --chat-app-id ID       the text chat's application id; empty accepts any\n"
-        "  --chat-key-file PATH   file holding the chat-token signing key (random at start when not given)";
+        "  --chat-key-file PATH   file holding the chat-token signing key (random at start when not given)\n"
+        "  --voice-key-file PATH  file holding the voice-token signing key (random at start when not given)\n"
+        "  --voice-token-seconds S  how long a voice token lives, above 0 and at most 90 (90)";
 
     // Nothing, and the reason in `error`, for an unknown option, a missing or bad value, or no --port (unless
     // --help is given).

@@ -1,10 +1,11 @@
 #pragma once
 // Voice capture and playback of one device: 48 kHz mono, 20 ms frames coded with Opus. The capture device is
-// opened only on request (the player's microphone toggle) and closed again; a frame below the silence level is
-// not returned, so nothing is sent while the player is quiet. Received frames are decoded per speaker, and the
-// speakers are mixed into the game's audio output (the one mixer of the process, AudioMixer), so headless runs
-// on SDL's "disk" driver write what is heard to the mixer's output file. Main loop only; the SDL audio thread
-// only moves samples.
+// opened only on request (the player's microphone toggle) and closed again; a frame below the speech level
+// (after a short hang-over, see SilenceGate) is not returned, so nothing is sent while the player is quiet.
+// Received frames are put in order, decoded and buffered per speaker (VoiceSpeaker), and the speakers are
+// mixed into the game's audio output (the one mixer of the process, AudioMixer), so headless runs on SDL's
+// "disk" driver write what is heard to the mixer's output file. Main loop only; the SDL audio threads only
+// move samples.
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -28,7 +29,8 @@ class VoiceAudio {
 public:
     static constexpr int kSampleRate = 48000;
     static constexpr int kFrameSamples = kSampleRate / 50;  // 20 ms
-    // The level (0..1, see VoiceLevel) from which a frame counts as speech: about -45 dBFS.
+    // The level (0..1, see VoiceLevel) from which a frame counts as speech: about -45 dBFS. Levels at or above
+    // it are what a listener would call someone speaking.
     static constexpr float kSpeechLevel = 0.25f;
 
     VoiceAudio();

@@ -2,8 +2,6 @@
 
 #include <SDL.h>
 
-#include <algorithm>
-
 #include "platform/engine/Log.h"
 #include "platform/media/AudioMixer.h"
 #include "platform/media/VoiceAudio.h"
@@ -14,6 +12,8 @@ namespace {
 constexpr size_t kMaxKeptSamples = VoiceAudio::kSampleRate;  // one second
 
 }  // namespace
+
+VoiceCapture::VoiceCapture() : samples_(kMaxKeptSamples) {}
 
 bool VoiceCapture::Open() {
     if (device_) return true;
@@ -48,28 +48,22 @@ void VoiceCapture::Close() {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     device_ = 0;
     const std::lock_guard hold(lock_);
-    samples_.clear();
+    samples_.Clear();
     engine::Log::Info("Voice: microphone closed");
 }
 
 bool VoiceCapture::TakeFrame(std::span<int16_t> frame) {
     const std::lock_guard hold(lock_);
-    if (samples_.size() < frame.size()) return false;
-    const auto end = samples_.begin() + static_cast<std::ptrdiff_t>(frame.size());
-    std::copy(samples_.begin(), end, frame.begin());
-    samples_.erase(samples_.begin(), end);
+    if (samples_.Size() < frame.size()) return false;
+    samples_.Pop(frame);
     return true;
 }
 
 void VoiceCapture::Captured(void* self, uint8_t* bytes, int length) {
     auto& capture = *static_cast<VoiceCapture*>(self);
-    const auto* samples = reinterpret_cast<const int16_t*>(bytes);
-    const size_t count = static_cast<size_t>(length) / sizeof(int16_t);
+    const std::span samples(reinterpret_cast<const int16_t*>(bytes), static_cast<size_t>(length) / sizeof(int16_t));
     const std::lock_guard hold(capture.lock_);
-    capture.samples_.insert(capture.samples_.end(), samples, samples + count);
-    if (capture.samples_.size() > kMaxKeptSamples)
-        capture.samples_.erase(capture.samples_.begin(),
-                               capture.samples_.begin() + static_cast<std::ptrdiff_t>(capture.samples_.size() - kMaxKeptSamples));
+    capture.samples_.Push(samples);
 }
 
 }  // namespace media

@@ -4,15 +4,16 @@
 // captures; the main loop takes it back in whole 20 ms frames. At most a second is kept: when the main loop
 // falls behind, the oldest samples go.
 #include <cstdint>
-#include <deque>
 #include <mutex>
 #include <span>
+
+#include "platform/media/SampleQueue.h"
 
 namespace media {
 
 class VoiceCapture {
 public:
-    VoiceCapture() = default;
+    VoiceCapture();
     ~VoiceCapture() { Close(); }
     VoiceCapture(const VoiceCapture&) = delete;
     VoiceCapture& operator=(const VoiceCapture&) = delete;
@@ -28,7 +29,7 @@ private:
 
     uint32_t device_ = 0;
     std::mutex lock_;
-    std::deque<int16_t> samples_;
+    SampleQueue samples_;
 };
 
 }  // namespace media

@@ -17,6 +17,7 @@ VoiceEncoder::VoiceEncoder() {
     }
     opus_encoder_ctl(encoder_, OPUS_SET_BITRATE(kBitrate));
     opus_encoder_ctl(encoder_, OPUS_SET_SIGNAL(OPUS_SIGNAL_VOICE));
+    opus_encoder_ctl(encoder_, OPUS_SET_COMPLEXITY(kComplexity));
 }
 
 VoiceEncoder::~VoiceEncoder() { opus_encoder_destroy(encoder_); }

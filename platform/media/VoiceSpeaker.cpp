@@ -32,28 +32,29 @@ std::vector<int16_t> VoiceSpeaker::Receive(uint32_t sequence, std::span<const ui
     return converted;
 }
 
-void VoiceSpeaker::Queue(std::span<const int16_t> samples) {
-    queued_.insert(queued_.end(), samples.begin(), samples.end());
-    if (queued_.size() > kMaxSamples)
-        queued_.erase(queued_.begin(), queued_.begin() + static_cast<std::ptrdiff_t>(queued_.size() - kMaxSamples));
-}
+void VoiceSpeaker::Queue(std::span<const int16_t> samples) { queued_.Push(samples); }
 
 VoiceJitterBuffer::Playout VoiceSpeaker::QueuedPlayout() const {
     using Playout = VoiceJitterBuffer::Playout;
-    return queued_.empty() ? Playout::Idle : queued_.size() < kLowSamples ? Playout::Low : Playout::Ample;
+    return queued_.Empty() ? Playout::Idle : queued_.Size() < kLowSamples ? Playout::Low : Playout::Ample;
 }
 
 void VoiceSpeaker::MixInto(int16_t* stereo, int frames) {
-    if (!playing_ && queued_.size() < kStartSamples) return;
+    if (!playing_ && queued_.Size() < kStartSamples) return;
     playing_ = true;
-    const size_t count = std::min(queued_.size(), static_cast<size_t>(frames));
-    for (size_t i = 0; i < count; ++i) {
-        const int sample = queued_[i];
-        stereo[2 * i] = Saturated(stereo[2 * i] + sample);
-        stereo[2 * i + 1] = Saturated(stereo[2 * i + 1] + sample);
+    std::array<int16_t, 256> chunk{};
+    for (int done = 0; done < frames;) {
+        const size_t wanted = std::min(chunk.size(), static_cast<size_t>(frames - done));
+        const size_t count = queued_.Pop(std::span(chunk).first(wanted));
+        if (count == 0) break;
+        int16_t* out = stereo + 2 * done;
+        for (size_t i = 0; i < count; ++i) {
+            out[2 * i] = Saturated(out[2 * i] + chunk[i]);
+            out[2 * i + 1] = Saturated(out[2 * i + 1] + chunk[i]);
+        }
+        done += static_cast<int>(count);
     }
-    queued_.erase(queued_.begin(), queued_.begin() + static_cast<std::ptrdiff_t>(count));
-    if (queued_.empty()) playing_ = false;
+    if (queued_.Empty()) playing_ = false;
 }
 
 }  // namespace media

@@ -7,11 +7,11 @@
 // Receive and Level run on the main loop; the queue's side (Queue, QueuedPlayout, MixInto) runs under the lock
 // of the VoicePlayback that owns the speaker, from the main loop or SDL's audio thread.
 #include <cstdint>
-#include <deque>
 #include <span>
 #include <vector>
 
 #include "platform/media/AudioMixer.h"
+#include "platform/media/SampleQueue.h"
 #include "platform/media/VoiceDecoder.h"
 #include "platform/media/VoiceJitterBuffer.h"
 #include "platform/media/VoiceResampler.h"
@@ -39,7 +39,7 @@ private:
     VoiceDecoder decoder_;
     VoiceResampler resampler_;
     float level_ = 0;
-    std::deque<int16_t> queued_;
+    SampleQueue queued_{kMaxSamples};
     bool playing_ = false;
 };
 

@@ -18,15 +18,13 @@ bool ChatClient::Connect(const std::string& appId, const std::string& appVersion
     connect_ = msg::ChatConnect{appId, appVersion, userId, {}};
     raiseDisconnected_ = false;
     SetState(ChatState::ConnectingToFrontEnd);
-    tokensBefore_ = room_.ChatTokensReceived();
-    tokenAskedAt_ = std::chrono::steady_clock::now();
-    awaitingToken_ = room_.RequestChatToken();
-    if (!awaitingToken_) Lost("the room service is not connected");
+    tokenWait_.Start(room_.ChatTokensReceived());
+    if (!room_.RequestChatToken()) Lost("the room service is not connected");
     return true;
 }
 
 void ChatClient::Service() {
-    if (awaitingToken_) AwaitToken();
+    if (tokenWait_.IsWaiting()) AwaitToken();
     std::vector<msg::ChatServerMessage> arrived = link_->Poll();
     // Consecutive messages of one channel make one batch.
     std::optional<msg::ChatMessages> batch;
@@ -65,7 +63,7 @@ bool ChatClient::SetOnlineStatus(int status, const std::string& message) {
 
 void ChatClient::Disconnect() {
     if (state_ != ChatState::ConnectingToFrontEnd && state_ != ChatState::ConnectedToFrontEnd) return;
-    awaitingToken_ = false;
+    tokenWait_.Stop();
     link_->Close();
     SetState(ChatState::Disconnecting);
     SetState(ChatState::Disconnected);
@@ -78,12 +76,12 @@ void ChatClient::SetState(ChatState state) {
 }
 
 void ChatClient::AwaitToken() {
-    if (room_.ChatTokensReceived() == tokensBefore_) {
-        if (!room_.IsConnected()) Lost("the room service is not connected");
-        else if (std::chrono::steady_clock::now() - tokenAskedAt_ > kTokenWait) Lost("no chat token came");
-        return;
+    switch (tokenWait_.Check(room_.ChatTokensReceived(), room_.IsConnected())) {
+        case RoomTokenWait::Outcome::Waiting: return;
+        case RoomTokenWait::Outcome::RoomLost: return Lost("the room service is not connected");
+        case RoomTokenWait::Outcome::TimedOut: return Lost("no chat token came");
+        case RoomTokenWait::Outcome::Arrived: break;
     }
-    awaitingToken_ = false;
     connect_.token = room_.ChatToken();
     link_->Open();
     link_->Transmit(connect_);
@@ -115,7 +113,7 @@ void ChatClient::Deliver(const msg::ChatMessages& batch) {
 void ChatClient::Lost(const std::string& reason) {
     if (state_ == ChatState::Disconnected) return;
     engine::Log::Info("Chat client: disconnected (", reason, ")");
-    awaitingToken_ = false;
+    tokenWait_.Stop();
     link_->Close();
     SetState(ChatState::Disconnected);
     raiseDisconnected_ = true;

@@ -4,12 +4,12 @@
 // id (the room nick name). Everything arrives through Service(), called once per frame on the main thread: the
 // listener's callbacks run only there, and the messages of one channel that arrived since the last call come as
 // one batch. Operations other than Connect need a connection and return false without one.
-#include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/net/ChatLink.h"
+#include "platform/net/RoomTokenWait.h"
 
 namespace net {
 
@@ -31,9 +31,6 @@ public:
 
 class ChatClient {
 public:
-    // A token not given within this time fails the connect.
-    static constexpr std::chrono::seconds kTokenWait{10};
-
     ChatClient(ChatClientListener& listener, RoomClient& room);
     ~ChatClient();
     ChatClient(const ChatClient&) = delete;
@@ -65,9 +62,7 @@ private:
     std::unique_ptr<ChatLink> link_;
     ChatState state_ = ChatState::Uninitialized;
     msg::ChatConnect connect_;
-    bool awaitingToken_ = false;
-    uint64_t tokensBefore_ = 0;
-    std::chrono::steady_clock::time_point tokenAskedAt_;
+    RoomTokenWait tokenWait_;  // a token not given within its limit fails the connect
     bool raiseDisconnected_ = false;
 };
 

@@ -9,6 +9,9 @@ namespace net {
 
 class ChatLink {
 public:
+    using ClientMessage = msg::ChatClientMessage;
+    using ServerMessage = msg::ChatServerMessage;
+
     virtual ~ChatLink() = default;
     virtual void Open() = 0;
     virtual void Transmit(const msg::ChatClientMessage& message) = 0;

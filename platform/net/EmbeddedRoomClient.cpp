@@ -1,12 +1,17 @@
 #include "platform/net/EmbeddedRoomClient.h"
 
 #include "platform/net/EmbeddedChatLink.h"
+#include "platform/net/EmbeddedVoiceLink.h"
 
 namespace net {
 
 EmbeddedRoomClient::~EmbeddedRoomClient() { CloseLink(); }
 
 std::unique_ptr<ChatLink> EmbeddedRoomClient::NewChatLink() { return std::make_unique<EmbeddedChatLink>(core_.Chat()); }
+
+std::unique_ptr<VoiceLink> EmbeddedRoomClient::NewVoiceLink() {
+    return std::make_unique<EmbeddedVoiceLink>(core_.Voice());
+}
 
 void EmbeddedRoomClient::OpenLink() {
     ++linkGeneration_;

@@ -17,6 +17,7 @@ public:
     // Nothing waits: every request is already with the core.
     void Flush() override {}
     std::unique_ptr<ChatLink> NewChatLink() override;
+    std::unique_ptr<VoiceLink> NewVoiceLink() override;
     // The service runs in this process: the device reaches itself on loopback.
     std::string LocalAddress() const override { return "127.0.0.1"; }
 

@@ -1,40 +1,23 @@
 #pragma once
-// A chat link to quiz-server: its own WebSocket to the room server's address, run on its own io_context each time
-// it is polled (on the main thread). The server's goodbye comes as ChatDisconnected; a link that cannot be made,
-// is lost, or goes silent for the timeout adds one with the reason.
-#include <chrono>
-#include <memory>
-#include <string>
-#include <vector>
-
+// A chat link to quiz-server: its own WebSocket to the room server's address. The server's goodbye comes as
+// ChatDisconnected; a link that cannot be made, is lost, or goes silent for the timeout adds one with the reason.
 #include "platform/net/ChatLink.h"
-#include "platform/net/NetworkRoomClient.h"
+#include "platform/net/ChatMessageCodec.h"
+#include "platform/net/NetworkServiceLink.h"
 
 namespace net {
 
-class WebSocketChannel;
-
-class NetworkChatLink : public ChatLink {
-public:
-    // The room client's: the same server, limits and timeout.
-    using Settings = NetworkRoomClient::Settings;
-
-    explicit NetworkChatLink(Settings settings);
-    ~NetworkChatLink() override;
-
-    void Open() override;
-    void Transmit(const msg::ChatClientMessage& message) override;
-    void Close() override;
-    std::vector<msg::ChatServerMessage> Poll() override;
-
-private:
-    void Received(std::string_view text);
-    void Lost(const std::string& reason);
-
-    Settings settings_;
-    std::unique_ptr<boost::asio::io_context> io_;
-    std::shared_ptr<WebSocketChannel> channel_;
-    std::vector<msg::ChatServerMessage> inbox_;
+struct ChatLinkTraits {
+    using Link = ChatLink;
+    static constexpr const char* kService = "Chat client";
+    static bool IsServiceText(std::string_view text) { return IsChatText(text); }
+    static std::string Encode(const msg::ChatClientMessage& message) { return EncodeChatMessage(message); }
+    static std::optional<msg::ChatServerMessage> Decode(std::string_view text, std::string& error, size_t maxBytes) {
+        return DecodeChatServerMessage(text, error, maxBytes);
+    }
+    static msg::ChatServerMessage Goodbye(const std::string& reason) { return msg::ChatDisconnected{reason}; }
 };
+
+using NetworkChatLink = NetworkServiceLink<ChatLinkTraits>;
 
 }  // namespace net

@@ -3,6 +3,7 @@
 #include "platform/engine/Log.h"
 #include "platform/net/NetworkAddress.h"
 #include "platform/net/NetworkChatLink.h"
+#include "platform/net/NetworkVoiceLink.h"
 #include "platform/net/WebSocketChannel.h"
 
 namespace net {
@@ -26,6 +27,10 @@ std::string NetworkRoomClient::LocalAddress() const { return channel_ ? channel_
 
 std::unique_ptr<ChatLink> NetworkRoomClient::NewChatLink() {
     return std::make_unique<NetworkChatLink>(settings_);
+}
+
+std::unique_ptr<VoiceLink> NetworkRoomClient::NewVoiceLink() {
+    return std::make_unique<NetworkVoiceLink>(settings_);
 }
 
 void NetworkRoomClient::DropLink() {

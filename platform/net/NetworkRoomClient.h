@@ -36,6 +36,8 @@ public:
     void Flush() override;
     // A chat link to the same server, with the same settings.
     std::unique_ptr<ChatLink> NewChatLink() override;
+    // A voice link to the same server, with the same settings.
+    std::unique_ptr<VoiceLink> NewVoiceLink() override;
     // The local end of the socket to the server.
     std::string LocalAddress() const override;
 

@@ -17,6 +17,7 @@
 namespace net {
 
 class ChatLink;
+class VoiceLink;
 
 // Settings the game sets that change nothing in this service; accepted so the game can keep setting them.
 struct RoomClientSettings {
@@ -77,6 +78,9 @@ public:
     // Remote calls. A call outside a room is dropped and logged.
     void SendRpc(int viewId, const std::string& method, RpcTarget target, RpcArgs args);
     const std::shared_ptr<RoomViewTable>& Views() const { return views_; }
+
+    // A new link to the voice service beside this one (its tokens come from this connection).
+    virtual std::unique_ptr<VoiceLink> NewVoiceLink() = 0;
 
     // Text chat beside this service: a new link to its chat service, and the short-lived token that proves this
     // connection to it. ChatTokensReceived() grows when an asked-for token arrives; false when not connected.

@@ -3,7 +3,8 @@
 // asks for a short-lived, single-use voice token (RequestVoiceToken / VoiceToken, room messages); its voice link
 // (a link of its own to the same server) starts with VoiceLogin presenting a login token, then joins channels
 // presenting a connect token each. Audio travels as Opus frames of 20 ms, relayed by the core only to the
-// members of the channel whose audio is connected. Logging out is VoiceLogout or closing the link.
+// members of the channel whose audio is connected. Logging out is VoiceLogout or closing the link; once the core
+// has ended a session (VoiceLoggedOut) the link serves no more, and a new login takes a new link.
 #include <cstdint>
 #include <string>
 #include <variant>
@@ -11,7 +12,9 @@
 
 namespace net::msg {
 
-// Room connection: asks for a voice token, and gets it (an empty token with the reason when refused).
+// Room connection: asks for a voice token, and gets it (an empty token with the reason when refused). A token
+// lives 90 s and serves once; a login token is given only for the device's own player name (its room nick name
+// up to the first '_'), a connect token only for its room's channel or a positional one.
 struct RequestVoiceToken {
     std::string purpose;      // "login" or "connect"
     std::string displayName;  // login: the name the device will log in with
@@ -76,6 +79,8 @@ struct VoiceChannelState {
     bool transmitting = false;
     std::string error;
 };
+// On a join the newcomer is told of every member, itself last, and the members of the newcomer. A participant
+// added again is an update of its audio flag.
 struct VoiceParticipantAdded {
     std::string channel;
     std::string accountName;

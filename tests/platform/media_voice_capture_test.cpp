@@ -1,5 +1,6 @@
-// The microphone on SDL's disk driver: a tone in the input file gives Opus frames that decode to it, silence and
-// faint noise give none, and a closed capture gives none and lets go of the device.
+// The microphone on SDL's disk driver: a tone in the input file gives Opus frames that decode to it (and that
+// are heard when played back), silence and faint noise give none, and a closed capture gives none and lets go
+// of the device.
 #include <algorithm>
 #include <fstream>
 
@@ -66,7 +67,7 @@ TEST_F(VoiceCaptureTest, SilenceAndFaintNoiseGiveNoFrames) {
         SCOPED_TRACE(before);
         testsupport::WriteVoiceInput(inputFile, {{300, 0.4, before}, {440, 0.2, 0.3}, {300, 0.4, before}});
         ASSERT_TRUE(audio.OpenCapture());
-        const auto frames = TakeUntil(100, 1.4);
+        const auto frames = TakeUntil(100, 1.15);
         audio.CloseCapture();
         EXPECT_GE(frames.size(), 10u);
         EXPECT_LE(frames.size(), 10u + media::SilenceGate::kHangoverFrames + 1);
@@ -90,6 +91,25 @@ TEST_F(VoiceCaptureTest, AClosedCaptureGivesNothingAndLetsGoOfTheDevice) {
     audio.CloseCapture();                     // closing twice is harmless
     ASSERT_TRUE(audio.OpenCapture());         // and the device opens again
     EXPECT_FALSE(TakeUntil(1, 5).empty());
+}
+
+// The whole road on one device: its own frames, played back as a speaker, come out in the output file.
+TEST_F(VoiceCaptureTest, ACapturedToneIsHeardWhenPlayedBack) {
+    ASSERT_TRUE(mixerOpen);
+    testsupport::WriteVoiceInput(inputFile, {{0, 0.2, 0}, {523, 0.6, 0.3}});
+    audio.SetPlaybackOn(true);
+    const auto start = OutputBytes();
+    ASSERT_TRUE(audio.OpenCapture());
+    uint32_t sequence = 0;
+    WaitFor([&] {
+        for (const auto& frame : audio.TakeFrames()) audio.Play("self", sequence++, frame.opus);
+        return OutputBytes() >= start + kOutputBytesPerSecond * 13 / 10;
+    });
+    EXPECT_GE(sequence, 30u);
+    const auto levels = testsupport::OutputToneLevels(outputFile, 523, 0.04, start);
+    ASSERT_FALSE(levels.empty());
+    EXPECT_NEAR(*std::max_element(levels.begin(), levels.end()), 0.3, 0.06);
+    EXPECT_LT(levels.front(), 0.01);  // the silence before it
 }
 
 TEST_F(VoiceCaptureTest, AMissingInputFileIsRefusedWithALogLine) {

@@ -46,7 +46,4 @@ protected:
     std::map<std::string, Device*> devicesByName;
 };
 
-// One line per message the voice core sends.
-std::string VoiceLine(const net::msg::VoiceServerMessage& message);
-
 }  // namespace nettest

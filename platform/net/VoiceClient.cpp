@@ -1,0 +1,56 @@
+#include "platform/net/VoiceClient.h"
+
+#include "platform/net/RoomClient.h"
+#include "platform/net/VoiceConnection.h"
+#include "platform/net/VoiceLink.h"
+
+namespace net {
+
+VoiceClient::VoiceClient(RoomClient& room, media::VoiceAudio* audio) : room_(room), audio_(audio) { Initialize(); }
+
+VoiceClient::~VoiceClient() { Uninitialize(); }
+
+void VoiceClient::Initialize() {
+    if (!connection_) connection_ = std::make_shared<voice::Connection>(room_, room_.NewVoiceLink());
+}
+
+void VoiceClient::Uninitialize() {
+    if (!connection_) return;
+    input_.SetMuted(true);
+    output_.SetMuted(true);
+    if (const std::shared_ptr<voice::LoginSession> active = connection_->ActiveLogin()) {
+        active->Logout();
+        active->End("the voice client was uninitialised");
+    }
+    connection_->Link().Close();
+    // Nothing that was posted runs any more: the sessions are told no more, and fail what they are asked.
+    connection_.reset();
+    logins_.clear();
+}
+
+void VoiceClient::Cleanup() {}
+
+std::shared_ptr<voice::LoginSession> VoiceClient::GetLoginSession(const voice::AccountId& account) {
+    // Every login is a new account: the sessions that ended are forgotten (their holders may keep them).
+    const std::string name = account.AccountName();
+    std::erase_if(logins_, [&](const auto& entry) {
+        return entry.first != name && entry.second->State() == voice::LoginState::LoggedOut;
+    });
+    auto [it, added] = logins_.try_emplace(name);
+    if (added) it->second = std::make_shared<voice::LoginSession>(account, connection_);
+    return it->second;
+}
+
+void VoiceClient::Service() {
+    if (!connection_) return;
+    const std::shared_ptr<voice::Connection> connection = connection_;  // a listener may uninitialise the client
+    connection->RunPosted();
+    connection->CheckTokens();
+    connection->RunPosted();
+    for (const msg::VoiceServerMessage& message : connection->Link().Poll()) {
+        if (const std::shared_ptr<voice::LoginSession> login = connection->ActiveLogin()) login->Handle(message);
+        connection->RunPosted();
+    }
+}
+
+}  // namespace net
