@@ -8,11 +8,15 @@
 //   - with --chat 1, the same for a chat line (one per client every period, beside its remote call, on a chat link
 //     of its own that presents the chat token its room connection got), and the lines lost; each thread drives
 //     the chat links of its own clients;
+//   - with --voice 1, the relay delay of a voice frame: every client logs in on a voice link of its own with the
+//     tokens its room connection got and joins its room's channel with audio, and --talkers of each room send a
+//     frame of a 60-byte Opus payload every 20 ms; the delay runs from the talker queueing a frame to another
+//     member of its room reading it (median, p99, max), and the frames lost;
 //   - the server's CPU and memory under load, and the tool's own CPU and event-loop delay, so that a tool that
 //     cannot keep up shows as such.
 // Everything talks to 127.0.0.1 only, and a run is bounded (at most 60 s of load, 20,000 clients). Usage:
 //   room_server_load [--clients N] [--rooms R] [--seconds S] [--period-ms P] [--server PATH] [--cpu C[,C...]]
-//                    [--threads T] [--chat 0|1]
+//                    [--threads T] [--chat 0|1] [--voice 0|1] [--talkers N]
 #include <sched.h>
 #include <signal.h>
 #include <spawn.h>
@@ -48,7 +52,9 @@
 #include <vector>
 
 #include "bench/support/ChatLoadPeer.h"
+#include "bench/support/VoiceLoadPeer.h"
 #include "platform/net/RoomMessageCodec.h"
+#include "platform/net/VoiceNames.h"
 
 #ifndef QUIZ_SERVER_BINARY
 #define QUIZ_SERVER_BINARY "quiz-server"
@@ -77,6 +83,8 @@ struct Options {
     std::vector<int> cpus{0};  // the server's cores; it runs one event-loop thread on each
     int threads = 2;
     bool chat = false;
+    bool voice = false;
+    int talkers = 2;  // per room, with --voice 1
     std::string server = QUIZ_SERVER_BINARY;
 };
 
@@ -110,11 +118,13 @@ std::optional<Options> ParseOptions(int argc, char** argv) {
         else if (name == "--cpu") options.cpus = ParseCpus(value);
         else if (name == "--threads") options.threads = std::atoi(value.c_str());
         else if (name == "--chat" && (value == "0" || value == "1")) options.chat = value == "1";
+        else if (name == "--voice" && (value == "0" || value == "1")) options.voice = value == "1";
+        else if (name == "--talkers") options.talkers = std::atoi(value.c_str());
         else return std::nullopt;
     }
     if (argc % 2 == 0 || options.clients < 2 || options.clients > 20000 || options.rooms < 1 ||
         options.rooms > options.clients || options.seconds < 1 || options.seconds > 60 || options.periodMs < 10 ||
-        options.threads < 1 || options.threads > 64 || options.cpus.empty())
+        options.threads < 1 || options.threads > 64 || options.cpus.empty() || options.talkers < 0)
         return std::nullopt;
     return options;
 }
@@ -131,7 +141,7 @@ public:
         posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
         std::vector<std::string> args{"taskset", "-c", CpuList(options.cpus), options.server,
                                       "--port",  "0",  "--bind", "127.0.0.1", "--max-connections",
-                                      std::to_string(options.clients * (options.chat ? 2 : 1) + 16)};
+                                      std::to_string(options.clients * (1 + options.chat + options.voice) + 16)};
         std::vector<char*> argv;
         for (std::string& arg : args) argv.push_back(arg.data());
         argv.push_back(nullptr);
@@ -228,6 +238,20 @@ public:
         Send(net::msg::RequestChatToken{});
     }
 
+    // A voice link of its own, once the room connection has a login token; it joins the room's channel with audio.
+    void StartVoice(uint16_t port, bool talker) {
+        port_ = port;
+        talker_ = talker;
+        voice_ = std::make_unique<bench::VoiceLoadPeer>(ws_.get_executor(), tally_, [this] {
+            Send(net::msg::RequestVoiceToken{"connect", "", net::RoomChannelOf(room_)});
+        });
+        Send(net::msg::RequestVoiceToken{"login", net::PlayerNameOf(nickName_), ""});
+    }
+    // A talker's frames from `first` on, every 20 ms until `until`.
+    void Talk(Clock::time_point first, Clock::time_point until) {
+        if (voice_ && talker_) voice_->Talk(first, until, players_ - 1);
+    }
+
     // One remote call (and chat line) after `first` and then every period, until `until`.
     void SendEvery(Clock::duration first, Clock::duration period, Clock::time_point until) {
         timer_.expires_after(first);
@@ -245,6 +269,7 @@ public:
 
     void Close() {
         if (chat_) chat_->Close();
+        if (voice_) voice_->Close();
         beast::error_code ignored;
         beast::get_lowest_layer(ws_).socket().close(ignored);
     }
@@ -275,17 +300,7 @@ private:
     }
 
     void OnMessage(std::string_view text, Clock::time_point arrived) {
-        // A relayed call is timed from its text alone: the load tool decodes no more than it must.
-        constexpr std::string_view kRelayed = R"({"type":"rpcRelayed")";
-        constexpr std::string_view kArgs = R"("args":[")";
-        if (text.starts_with(kRelayed)) {
-            const size_t at = text.find(kArgs);
-            if (at == std::string_view::npos) return;
-            const Clock::time_point sent{Clock::duration{std::atoll(text.data() + at + kArgs.size())}};
-            if (tally_.InWindow(sent))
-                tally_.latenciesUs.push_back(std::chrono::duration<double, std::micro>(arrived - sent).count());
-            return;
-        }
+        if (tally_.TimeReceipt(text, R"({"type":"rpcRelayed")", R"("args":[")", arrived, tally_.latenciesUs)) return;
         std::string error;
         const auto message = net::DecodeServerMessage(text, error);
         if (!message) return;
@@ -295,6 +310,12 @@ private:
             SetPlayers(static_cast<int>(entered->players.size()));
         } else if (const auto* token = std::get_if<net::msg::ChatToken>(&*message)) {
             if (chat_) chat_->Connect(port_, nickName_, room_, token->token);
+        } else if (const auto* voiceToken = std::get_if<net::msg::VoiceToken>(&*message)) {
+            if (!voice_ || voiceToken->token.empty()) return;
+            if (voiceToken->purpose == "login")
+                voice_->Login(port_, net::PlayerNameOf(nickName_), net::RoomChannelOf(room_), voiceToken->token);
+            else
+                voice_->Join(voiceToken->token);
         } else if (std::holds_alternative<net::msg::PlayerEntered>(*message)) {
             SetPlayers(players_ + 1);
         }
@@ -315,6 +336,8 @@ private:
     std::string room_, nickName_;
     uint16_t port_ = 0;
     std::unique_ptr<bench::ChatLoadPeer> chat_;
+    std::unique_ptr<bench::VoiceLoadPeer> voice_;
+    bool talker_ = false;
     bool failed_ = false;
 };
 
@@ -410,7 +433,8 @@ int main(int argc, char** argv) {
     if (!options) {
         std::fprintf(stderr,
                      "usage: room_server_load [--clients N (2-20000)] [--rooms R] [--seconds S (1-60)] "
-                     "[--period-ms P] [--server PATH] [--cpu C[,C...]] [--threads T (1-64)] [--chat 0|1]\n");
+                     "[--period-ms P] [--server PATH] [--cpu C[,C...]] [--threads T (1-64)] [--chat 0|1] "
+                     "[--voice 0|1] [--talkers N]\n");
         return 2;
     }
     const int roomSize = (options->clients + options->rooms - 1) / options->rooms;
@@ -478,6 +502,26 @@ int main(int argc, char** argv) {
         }
     }
 
+    // With voice, a voice link per client, each on its client's thread; client i talks when i / rooms < talkers.
+    if (options->voice) {
+        for (int t = 0; t < options->threads; ++t)
+            workers[static_cast<size_t>(t)]->Post([&, t] {
+                auto& clients = workers[static_cast<size_t>(t)]->Clients();
+                for (size_t k = 0; k < clients.size(); ++k) {
+                    const int i = static_cast<int>(k) * options->threads + t;
+                    clients[k]->StartVoice(server.Port(), i / options->rooms < options->talkers);
+                }
+            });
+        const auto linked = [&] {
+            return sum(&LoadTally::voiceReady) + sum(&LoadTally::voiceFailed) >= options->clients;
+        };
+        if (!WaitUntil(setupDeadline, linked) || sum(&LoadTally::voiceFailed) > 0) {
+            std::fprintf(stderr, "room_server_load: %d voice links ready, %d failed\n", sum(&LoadTally::voiceReady),
+                         sum(&LoadTally::voiceFailed));
+            return 1;
+        }
+    }
+
     // Each client sends every period, at a random phase; the first period is a warm-up, the window follows.
     const auto period = std::chrono::milliseconds(options->periodMs);
     const Clock::time_point start = Clock::now() + std::chrono::milliseconds(100);
@@ -489,8 +533,11 @@ int main(int argc, char** argv) {
             worker.Counts().windowEnd = until;
             std::mt19937 random(static_cast<unsigned>(worker.Clients().size()) + 7);
             std::uniform_int_distribution<int> phase(0, periodMs - 1);
-            for (auto& client : worker.Clients())
+            std::uniform_int_distribution<int> framePhase(0, 19);
+            for (auto& client : worker.Clients()) {
                 client->SendEvery(start - Clock::now() + std::chrono::milliseconds(phase(random)), period, until);
+                client->Talk(start + std::chrono::milliseconds(framePhase(random)), until);
+            }
             worker.TimeTheLoop();
         });
     std::this_thread::sleep_until(windowStart);
@@ -504,8 +551,8 @@ int main(int argc, char** argv) {
     std::this_thread::sleep_for(std::chrono::milliseconds(1500));  // the last receipts of the window arrive
     for (auto& worker : workers) worker->Stop();
 
-    std::vector<double> samples, chatSamples, loopDelays;
-    long expected = 0, expectedChat = 0;
+    std::vector<double> samples, chatSamples, voiceSamples, loopDelays;
+    long expected = 0, expectedChat = 0, expectedVoice = 0;
     for (auto& worker : workers) {
         LoadTally& tally = worker->Counts();
         samples.insert(samples.end(), tally.latenciesUs.begin(), tally.latenciesUs.end());
@@ -513,6 +560,8 @@ int main(int argc, char** argv) {
         chatSamples.insert(chatSamples.end(), tally.chatLatenciesUs.begin(), tally.chatLatenciesUs.end());
         expected += tally.expectedReceipts;
         expectedChat += tally.expectedChatReceipts;
+        voiceSamples.insert(voiceSamples.end(), tally.voiceLatenciesUs.begin(), tally.voiceLatenciesUs.end());
+        expectedVoice += tally.expectedVoiceReceipts;
         for (auto& client : worker->Clients()) client->Close();
     }
     if (samples.empty() || loopDelays.empty()) {
@@ -521,6 +570,10 @@ int main(int argc, char** argv) {
     }
     if (options->chat && chatSamples.empty()) {
         std::fprintf(stderr, "room_server_load: no chat line was delivered\n");
+        return 1;
+    }
+    if (options->voice && options->talkers > 0 && voiceSamples.empty()) {
+        std::fprintf(stderr, "room_server_load: no voice frame was relayed\n");
         return 1;
     }
     std::sort(samples.begin(), samples.end());
@@ -538,6 +591,14 @@ int main(int argc, char** argv) {
         std::printf("chat line delivery over %zu receipts: median %.0f us, p99 %.0f us, max %.0f us; lost %ld of %ld\n",
                     chatSamples.size(), Percentile(chatSamples, 0.5), Percentile(chatSamples, 0.99), chatSamples.back(),
                     expectedChat - static_cast<long>(chatSamples.size()), expectedChat);
+    }
+    if (!voiceSamples.empty()) {
+        std::sort(voiceSamples.begin(), voiceSamples.end());
+        std::printf("voice frame relay (%d talkers per room, a frame every 20 ms) over %zu receipts: median %.0f us, "
+                    "p99 %.0f us, max %.0f us; lost %ld of %ld\n",
+                    options->talkers, voiceSamples.size(), Percentile(voiceSamples, 0.5),
+                    Percentile(voiceSamples, 0.99), voiceSamples.back(),
+                    expectedVoice - static_cast<long>(voiceSamples.size()), expectedVoice);
     }
     std::printf("server VmRSS: %ld KiB with none, %ld KiB with %d idle, %ld KiB under load, peak %ld KiB\n", rssNone,
                 rssIdle, options->clients, rssLoaded, server.PeakRssKiB());

@@ -85,7 +85,8 @@ void BM_VoiceDeviceRealTime(benchmark::State& state) {
                 sent += frame.opus.size();
             }
         });
-        state.counters["frames_per_second"] = benchmark::Counter(static_cast<double>(sequence), benchmark::Counter::kIsRate);
+        state.counters["frames_per_second"] =
+            benchmark::Counter(static_cast<double>(sequence), benchmark::Counter::kIsRate);
         state.counters["bytes_per_frame"] = sequence ? static_cast<double>(sent) / sequence : 0;
     }
     media::AudioMixer::Close();

@@ -15,7 +15,8 @@ namespace {
 // Each frame of the input: 4 bytes of sequence number, 1 byte of packet length, then the packet.
 constexpr size_t kHeader = 5;
 // A frame may release the frames held before it, those concealed in a gap, and itself.
-constexpr size_t kMaxReleased = media::VoiceJitterBuffer::kReorderFrames + media::VoiceJitterBuffer::kMaxConcealedFrames + 2;
+constexpr size_t kMaxReleased =
+    media::VoiceJitterBuffer::kReorderFrames + media::VoiceJitterBuffer::kMaxConcealedFrames + 2;
 // 48 kHz frames converted to 44.1 kHz, with room for the resampler's filter delay.
 constexpr size_t kMaxSamples = kMaxReleased * (media::AudioMixer::kFrequency / 50) + 64;
 
@@ -25,7 +26,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     media::VoiceSpeaker speaker;
     std::array<int16_t, 2 * 1024> block{};
     for (size_t at = 0; at + kHeader <= size;) {
-        const uint32_t sequence = data[at] | data[at + 1] << 8 | data[at + 2] << 16 | static_cast<uint32_t>(data[at + 3]) << 24;
+        const uint32_t sequence =
+            data[at] | data[at + 1] << 8 | data[at + 2] << 16 | static_cast<uint32_t>(data[at + 3]) << 24;
         const size_t length = std::min<size_t>(data[at + 4], size - at - kHeader);
         const std::span packet(data + at + kHeader, length);
         at += kHeader + length;

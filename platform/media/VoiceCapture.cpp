@@ -9,7 +9,7 @@
 namespace media {
 namespace {
 
-constexpr size_t kMaxKeptSamples = VoiceAudio::kSampleRate;  // one second
+constexpr size_t kMaxKeptSamples = VoiceAudio::kSampleRate * 400 / 1000;
 
 }  // namespace
 

@@ -1,8 +1,9 @@
 #pragma once
 // The microphone: SDL's default capture device (on the disk driver, the file named by SDL_DISKAUDIOFILEIN)
 // opened at 48 kHz mono signed 16-bit on the mixer's audio driver. SDL's audio thread appends what it
-// captures; the main loop takes it back in whole 20 ms frames. At most a second is kept: when the main loop
-// falls behind, the oldest samples go.
+// captures; the main loop takes it back in whole 20 ms frames. At most 400 ms are kept: when the main loop
+// stalls for longer, the oldest samples go, since they would come too late to be heard (a listener keeps
+// 300 ms at most, see VoiceSpeaker) and would only arrive as a burst.
 #include <cstdint>
 #include <mutex>
 #include <span>

@@ -20,7 +20,8 @@ std::vector<VoiceJitterBuffer::Step> VoiceJitterBuffer::Push(uint32_t sequence, 
     } else {
         StartAt(sequence);
     }
-    const bool held = std::any_of(held_.begin(), held_.end(), [&](const auto& frame) { return frame.first == sequence; });
+    const bool held =
+        std::any_of(held_.begin(), held_.end(), [&](const auto& frame) { return frame.first == sequence; });
     if (!held) held_.emplace_back(sequence, std::vector<uint8_t>(packet.begin(), packet.end()));
     Drain(playout, ready);
     return ready;

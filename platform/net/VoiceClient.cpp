@@ -1,12 +1,16 @@
 #include "platform/net/VoiceClient.h"
 
 #include "platform/net/RoomClient.h"
+#include "platform/net/VoiceAudioRoute.h"
 #include "platform/net/VoiceConnection.h"
 #include "platform/net/VoiceLink.h"
 
 namespace net {
 
-VoiceClient::VoiceClient(RoomClient& room, media::VoiceAudio* audio) : room_(room), audio_(audio) { Initialize(); }
+VoiceClient::VoiceClient(RoomClient& room, media::VoiceAudio* audio)
+    : room_(room), audioRoute_(audio ? std::make_unique<voice::AudioRoute>(*audio, input_, output_) : nullptr) {
+    Initialize();
+}
 
 VoiceClient::~VoiceClient() { Uninitialize(); }
 
@@ -43,14 +47,26 @@ std::shared_ptr<voice::LoginSession> VoiceClient::GetLoginSession(const voice::A
 
 void VoiceClient::Service() {
     if (!connection_) return;
-    const std::shared_ptr<voice::Connection> connection = connection_;  // a listener may uninitialise the client
-    connection->RunPosted();
-    connection->CheckTokens();
-    connection->RunPosted();
-    for (const msg::VoiceServerMessage& message : connection->Link().Poll()) {
-        if (const std::shared_ptr<voice::LoginSession> login = connection->ActiveLogin()) login->Handle(message);
+    // A listener may uninitialise the client, or drop it: what is left of this call then stops.
+    const std::shared_ptr<voice::Connection> connection = connection_;
+    const std::weak_ptr<const bool> alive = alive_;
+    const auto told = [&] {
         connection->RunPosted();
+        return !alive.expired() && connection_ == connection;
+    };
+    if (!told()) return;
+    connection->CheckTokens();
+    if (!told()) return;
+    for (const msg::VoiceServerMessage& message : connection->Link().Poll()) {
+        const std::shared_ptr<voice::LoginSession> login = connection->ActiveLogin();
+        if (!login) continue;
+        const auto* frame = std::get_if<msg::VoiceAudioRelayed>(&message);
+        if (!frame) login->Handle(message);
+        else if (audioRoute_) audioRoute_->Heard(*login, *frame);
+        if (!told()) return;
     }
+    if (audioRoute_) audioRoute_->Service(connection->ActiveLogin().get(), connection->Link());
+    told();
 }
 
 }  // namespace net

@@ -22,6 +22,7 @@ namespace net {
 class RoomClient;
 
 namespace voice {
+class AudioRoute;
 class Connection;
 }
 
@@ -50,11 +51,12 @@ public:
 
 private:
     RoomClient& room_;
-    media::VoiceAudio* audio_;
     std::shared_ptr<voice::Connection> connection_;
     std::map<std::string, std::shared_ptr<voice::LoginSession>> logins_;  // by account name
     voice::AudioDeviceSet input_;
     voice::AudioDeviceSet output_;
+    std::unique_ptr<voice::AudioRoute> audioRoute_;  // none without audio
+    std::shared_ptr<const bool> alive_ = std::make_shared<const bool>(true);  // watched by Service()
 };
 
 }  // namespace net

@@ -31,7 +31,7 @@ msg::VoiceToken VoiceCore::IssueToken(const std::string& roomUserId, const msg::
         reply.refusal = "the device is in no room";
     } else if (request.purpose == "login") {
         claims.subject = request.displayName;
-        if (request.displayName != PlayerNameOf(membership->nickName))
+        if (request.displayName.empty() || request.displayName != PlayerNameOf(membership->nickName))
             reply.refusal = "the display name is not the device's player name";
     } else if (request.purpose == "connect") {
         claims.purpose = VoiceTokens::Purpose::Connect;

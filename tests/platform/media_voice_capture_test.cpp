@@ -3,10 +3,12 @@
 // of the device.
 #include <algorithm>
 #include <fstream>
+#include <optional>
+#include <string>
 
 #include "platform/media/SilenceGate.h"
 #include "platform/media/VoiceDecoder.h"
-#include "tests/platform/media_voice_fixture.h"
+#include "tests/support/VoiceAudioFixture.h"
 
 namespace {
 
@@ -29,13 +31,27 @@ protected:
         return frames;
     }
 
-    // Whether this process holds the microphone's input file open.
-    bool InputFileHeld() const {
+    // How far this process has read the microphone's input file, from /proc; none while it is not open.
+    std::optional<long> InputFilePosition() const {
         for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
             std::error_code error;
-            if (std::filesystem::read_symlink(entry.path(), error) == inputFile) return true;
+            if (std::filesystem::read_symlink(entry.path(), error) != inputFile) continue;
+            std::ifstream info("/proc/self/fdinfo/" + entry.path().filename().string());
+            std::string key;
+            long position = 0;
+            while (info >> key >> position)
+                if (key == "pos:") return position;
         }
-        return false;
+        return std::nullopt;
+    }
+    bool InputFileHeld() const { return InputFilePosition().has_value(); }
+
+    // The peak level of the tone at `hertz` in a frame's decoded samples.
+    static double ToneIn(const media::VoiceFrame& frame, double hertz) {
+        media::VoiceDecoder decoder;
+        std::vector<int16_t> samples(VoiceAudio::kFrameSamples);
+        decoder.Decode(frame.opus, samples);
+        return testsupport::ToneLevels(samples, VoiceAudio::kSampleRate, 1, hertz, 0.02).at(0);
     }
 };
 
@@ -91,6 +107,21 @@ TEST_F(VoiceCaptureTest, AClosedCaptureGivesNothingAndLetsGoOfTheDevice) {
     audio.CloseCapture();                     // closing twice is harmless
     ASSERT_TRUE(audio.OpenCapture());         // and the device opens again
     EXPECT_FALSE(TakeUntil(1, 5).empty());
+}
+
+// A main loop that stalls gets the newest 400 ms afterwards, not a burst of everything it missed.
+TEST_F(VoiceCaptureTest, AfterAStallOnlyTheNewestFramesAreTaken) {
+    ASSERT_TRUE(mixerOpen);
+    testsupport::WriteVoiceInput(inputFile, {{440, 0.5, 0.3}, {660, 0.6, 0.3}});
+    ASSERT_TRUE(audio.OpenCapture());
+    constexpr long kFrameBytes = VoiceAudio::kFrameSamples * sizeof(int16_t);
+    // Until 25 frames of the first tone and 20 of the second were captured.
+    ASSERT_TRUE(WaitFor([&] { return InputFilePosition().value_or(0) >= 45 * kFrameBytes; }));
+    const auto frames = audio.TakeFrames();
+    ASSERT_GE(frames.size(), 19u);
+    EXPECT_LE(frames.size(), 21u);
+    EXPECT_GT(ToneIn(frames.front(), 660), 0.1);
+    EXPECT_LT(ToneIn(frames.front(), 440), 0.05);
 }
 
 // The whole road on one device: its own frames, played back as a speaker, come out in the output file.

@@ -6,7 +6,7 @@
 #include <numeric>
 
 #include "platform/media/VoiceEncoder.h"
-#include "tests/platform/media_voice_fixture.h"
+#include "tests/support/VoiceAudioFixture.h"
 
 namespace {
 
@@ -144,6 +144,17 @@ TEST_F(VoicePlaybackTest, NothingIsHeardWhilePlaybackIsOff) {
     EXPECT_GT(Loudest(Heard(onStart, 440, 0.4)), 0.2);
     // One mixer block (23 ms) may already have been mixed when playback went off.
     EXPECT_LT(Loudest(Heard(offAt + kBytesPerFrame * 3, 440, 0.4)), 0.01);
+}
+
+// The mixer may be closed and opened again (another driver, another output) while voice chat lives on.
+TEST_F(VoicePlaybackTest, VoiceIsStillHeardAfterTheMixerOpensAgain) {
+    ASSERT_TRUE(mixerOpen);
+    audio.SetPlaybackOn(true);
+    media::AudioMixer::Close();
+    ASSERT_TRUE(media::AudioMixer::Open("disk"));
+    const auto tone = EncodedTone(440, 0.4, 0.3);
+    const auto start = PlayPaced(Stream("ada", tone));
+    EXPECT_NEAR(Loudest(Heard(start, 440, 0.8)), 0.3, 0.06);
 }
 
 TEST_F(VoicePlaybackTest, PacketsThatAreNoOpusAreHarmless) {

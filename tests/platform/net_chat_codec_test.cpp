@@ -5,16 +5,14 @@
 #include <set>
 
 #include "platform/net/ChatMessageCodec.h"
+#include "tests/platform/net_wire_case.h"
 
 namespace {
 
 using namespace net;
 
-template <class Message>
-struct WireCase {
-    Message message;
-    std::string text;
-};
+using nettest::WireCase;
+constexpr auto kEncode = [](const auto& message) { return EncodeChatMessage(message); };
 
 const WireCase<msg::ChatClientMessage> kClientCases[] = {
     {msg::ChatConnect{"quiz", "1", "Ann_u1", "u1.5.ff"},
@@ -38,22 +36,18 @@ const WireCase<msg::ChatServerMessage> kServerCases[] = {
     {msg::ChatDisconnected{"the room was left"}, R"({"type":"chatDisconnected","reason":"the room was left"})"},
 };
 
-template <class Message, class Decode>
-void ExpectRoundTrips(const WireCase<Message>& c, Decode decode) {
-    SCOPED_TRACE(c.text);
-    EXPECT_EQ(EncodeChatMessage(c.message), c.text);
-    EXPECT_TRUE(IsChatText(c.text));
-    std::string error;
-    const std::optional<Message> decoded = decode(c.text, error, kMaxRoomMessageBytes);
-    ASSERT_TRUE(decoded) << error;
-    EXPECT_EQ(decoded->index(), c.message.index());
-    EXPECT_EQ(EncodeChatMessage(*decoded), c.text);
-}
-
 TEST(ChatMessageCodec, EveryMessageIsWrittenAsItsWireTextAndReadBack) {
     std::set<size_t> client, server;
-    for (const auto& c : kClientCases) ExpectRoundTrips(c, DecodeChatClientMessage), client.insert(c.message.index());
-    for (const auto& c : kServerCases) ExpectRoundTrips(c, DecodeChatServerMessage), server.insert(c.message.index());
+    for (const auto& c : kClientCases) {
+        nettest::ExpectRoundTrips(c, kEncode, DecodeChatClientMessage);
+        EXPECT_TRUE(IsChatText(c.text)) << c.text;
+        client.insert(c.message.index());
+    }
+    for (const auto& c : kServerCases) {
+        nettest::ExpectRoundTrips(c, kEncode, DecodeChatServerMessage);
+        EXPECT_TRUE(IsChatText(c.text)) << c.text;
+        server.insert(c.message.index());
+    }
     EXPECT_EQ(client.size(), std::variant_size_v<msg::ChatClientMessage>);
     EXPECT_EQ(server.size(), std::variant_size_v<msg::ChatServerMessage>);
 }

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "platform/net/RoomMessageCodec.h"
+#include "tests/platform/net_wire_case.h"
 
 namespace {
 
@@ -22,11 +23,8 @@ net::RoomOptions SampleOptions() {
 constexpr const char* kOptionsJson =
     R"({"visible":false,"maxPlayers":4,"customProperties":{"campaign":3,"round":-2},"lobbyListedKeys":["campaign"]})";
 
-template <class Message>
-struct WireCase {
-    Message message;
-    std::string text;
-};
+using nettest::WireCase;
+constexpr auto kEncode = [](const auto& message) { return EncodeRoomMessage(message); };
 
 // Every field of every message has a value other than its default, so a field that is not written or not read
 // shows as a difference.
@@ -79,20 +77,9 @@ const WireCase<msg::ServerMessage> kServerCases[] = {
      R"({"type":"tokenForVoice","purpose":"login","channel":"","token":"","refusal":"the device is in no room"})"},
 };
 
-template <class Message, class Decode>
-void ExpectRoundTrips(const WireCase<Message>& c, Decode decode) {
-    SCOPED_TRACE(c.text);
-    EXPECT_EQ(EncodeRoomMessage(c.message), c.text);
-    std::string error;
-    const std::optional<Message> decoded = decode(c.text, error, kMaxRoomMessageBytes);
-    ASSERT_TRUE(decoded) << error;
-    EXPECT_EQ(decoded->index(), c.message.index());
-    EXPECT_EQ(EncodeRoomMessage(*decoded), c.text);
-}
-
 TEST(RoomMessageCodec, EveryMessageIsWrittenAsItsWireTextAndReadBack) {
-    for (const auto& c : kClientCases) ExpectRoundTrips(c, DecodeClientMessage);
-    for (const auto& c : kServerCases) ExpectRoundTrips(c, DecodeServerMessage);
+    for (const auto& c : kClientCases) nettest::ExpectRoundTrips(c, kEncode, DecodeClientMessage);
+    for (const auto& c : kServerCases) nettest::ExpectRoundTrips(c, kEncode, DecodeServerMessage);
 }
 
 TEST(RoomMessageCodec, EveryMessageTypeHasACase) {

@@ -124,20 +124,40 @@ TEST_F(VoiceClient, ADisconnectLeavesTheChannelAndTellsTheOthers) {
     EXPECT_EQ(ann.Take(), Lines{"failed send: the channel's text is not connected"});
 }
 
-TEST_F(VoiceClient, AChannelOfAnotherRoomIsRefusedAndLeftDisconnected) {
+struct ChannelCase {
+    const char* name;
+    net::voice::ChannelType type;
+    bool accepted;
+};
+
+void PrintTo(const ChannelCase& c, std::ostream* out) { *out << '"' << c.name << '"'; }
+
+class VoiceChannels : public VoiceClient, public ::testing::WithParamInterface<ChannelCase> {};
+
+TEST_P(VoiceChannels, OnlyTheRoomsOwnChannelOrAPositionalOneIsJoined) {
+    const ChannelCase& c = GetParam();
     InChannel("Cid", "Quiz_2");
     VoiceClientDevice& ann = Voice("Ann");
     BeginLogin(ann);
     Frames(3);
     ann.Take();
-    BeginConnect(ann, "Quiz_2");
+    ann.channel = ann.login->GetChannelSession({"quiz", c.name, "voice.test", c.type});
+    ann.channel->BeginConnect(false, true, net::voice::TransmitPolicy::No, ann.Record("connect"));
     Frames(3);
     const Lines seen = ann.Take();
-    ASSERT_EQ(seen.size(), 5u) << testing::PrintToString(seen);
-    EXPECT_EQ(seen[2], "audio Disconnected");
-    EXPECT_TRUE(seen[4].starts_with("failed connect: ")) << seen[4];
-    EXPECT_TRUE(ann.channel->Participants().empty());
+    ASSERT_FALSE(seen.empty());
+    EXPECT_EQ(seen.back().starts_with("failed connect: "), !c.accepted) << seen.back();
+    EXPECT_EQ(ann.channel->TextState(), c.accepted ? ConnectionState::Connected : ConnectionState::Disconnected);
+    EXPECT_EQ(ann.channel->Participants().size(), c.accepted ? 1u : 0u) << "Cid's channel is not Ann's";
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, VoiceChannels,
+    ::testing::Values(ChannelCase{"Quiz_1", net::voice::ChannelType::NonPositional, true},
+                      ChannelCase{"Positional10.0.0.7", net::voice::ChannelType::Positional, true},
+                      ChannelCase{"Quiz_2", net::voice::ChannelType::NonPositional, false},
+                      ChannelCase{"Quiz", net::voice::ChannelType::NonPositional, false},
+                      ChannelCase{"Positional10.0.0", net::voice::ChannelType::Positional, false}));
 
 TEST_F(VoiceClient, LogoutEndsTheChannelsAndTheSession) {
     VoiceClientDevice& ann = InChannel("Ann");
@@ -254,6 +274,24 @@ TEST_F(VoiceClient, DevicesStartMutedAndTellOnlyRealChanges) {
     ann.client.AudioInputDevices().SetMuted(false);
     ann.client.AudioInputDevices().SetMuted(true);
     EXPECT_EQ(told, (Lines{"open", "muted"}));
+}
+
+TEST_F(VoiceClient, AListenerMayDropTheClientWhileItIsTold) {
+    nettest::Device& room = InRoom("Ann");
+    auto client = std::make_unique<net::VoiceClient>(room.client, nullptr);
+    const auto serviced = loop.onUpdate.Add([&client] {
+        if (client) client->Service();
+    });
+    const std::shared_ptr<net::voice::LoginSession> login = client->GetLoginSession({"quiz", "g1", "voice.test", "Ann"});
+    login->propertyChanged.Add([&](const std::string&) {
+        if (login->State() == LoginState::LoggedIn) client.reset();
+    });
+    login->BeginLogin(nullptr);
+    Frames(3);
+    EXPECT_EQ(client, nullptr);
+    EXPECT_EQ(login->State(), LoginState::LoggedOut);
+    EXPECT_EQ(core.Voice().SessionCount(), 0u) << "the client said goodbye as it went";
+    loop.onUpdate.Remove(serviced);
 }
 
 }  // namespace

@@ -6,16 +6,14 @@
 
 #include "platform/net/ChatMessageCodec.h"
 #include "platform/net/VoiceMessageCodec.h"
+#include "tests/platform/net_wire_case.h"
 
 namespace {
 
 using namespace net;
 
-template <class Message>
-struct WireCase {
-    Message message;
-    std::string text;
-};
+using nettest::WireCase;
+constexpr auto kEncode = [](const auto& message) { return EncodeVoiceMessage(message); };
 
 const WireCase<msg::VoiceClientMessage> kClientCases[] = {
     {msg::VoiceLogin{"acc-1", "Ann", "login.u1.51.416e6e.1.5.ff"},
@@ -49,23 +47,20 @@ const WireCase<msg::VoiceServerMessage> kServerCases[] = {
     {msg::VoiceLoggedOut{"logged out"}, R"({"type":"voiceLoggedOut","reason":"logged out"})"},
 };
 
-template <class Message, class Decode>
-void ExpectRoundTrips(const WireCase<Message>& c, Decode decode) {
-    SCOPED_TRACE(c.text);
-    EXPECT_EQ(EncodeVoiceMessage(c.message), c.text);
-    EXPECT_TRUE(IsVoiceText(c.text));
-    EXPECT_FALSE(IsChatText(c.text));
-    std::string error;
-    const std::optional<Message> decoded = decode(c.text, error, kMaxRoomMessageBytes);
-    ASSERT_TRUE(decoded) << error;
-    EXPECT_EQ(decoded->index(), c.message.index());
-    EXPECT_EQ(EncodeVoiceMessage(*decoded), c.text);
-}
-
 TEST(VoiceMessageCodec, EveryMessageIsWrittenAsItsWireTextAndReadBack) {
     std::set<size_t> client, server;
-    for (const auto& c : kClientCases) ExpectRoundTrips(c, DecodeVoiceClientMessage), client.insert(c.message.index());
-    for (const auto& c : kServerCases) ExpectRoundTrips(c, DecodeVoiceServerMessage), server.insert(c.message.index());
+    for (const auto& c : kClientCases) {
+        nettest::ExpectRoundTrips(c, kEncode, DecodeVoiceClientMessage);
+        EXPECT_TRUE(IsVoiceText(c.text)) << c.text;
+        EXPECT_FALSE(IsChatText(c.text)) << c.text;
+        client.insert(c.message.index());
+    }
+    for (const auto& c : kServerCases) {
+        nettest::ExpectRoundTrips(c, kEncode, DecodeVoiceServerMessage);
+        EXPECT_TRUE(IsVoiceText(c.text)) << c.text;
+        EXPECT_FALSE(IsChatText(c.text)) << c.text;
+        server.insert(c.message.index());
+    }
     EXPECT_EQ(client.size(), std::variant_size_v<msg::VoiceClientMessage>);
     EXPECT_EQ(server.size(), std::variant_size_v<msg::VoiceServerMessage>);
 }

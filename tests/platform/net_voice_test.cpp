@@ -80,6 +80,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(VoiceService, TokensAreGivenOnlyForTheDevicesOwnNameAndChannels) {
     Device& ann = InRoom("Ann_user1", "Quiz Fest_1");
     Device& out = Connected("Out");
+    Device& nameless = InRoom("_user9", "Quiz Fest_1");
     const struct {
         Device& device;
         const char* purpose;
@@ -90,6 +91,7 @@ TEST_F(VoiceService, TokensAreGivenOnlyForTheDevicesOwnNameAndChannels) {
         {ann, "login", "Ann", "", ""},
         {ann, "login", "Bob", "", "the display name is not the device's player name"},
         {ann, "login", "Ann_user1", "", "the display name is not the device's player name"},
+        {nameless, "login", "", "", "the display name is not the device's player name"},
         {ann, "connect", "", "QuizFest_1", ""},
         {ann, "connect", "", "Positional192.168.1.20", ""},
         {ann, "connect", "", "Quiz Fest_1", "'Quiz Fest_1' is not a voice channel of the device's room"},

@@ -43,7 +43,8 @@ std::vector<double> ToneLevels(const std::vector<int16_t>& samples, int rate, in
             beforePrevious = previous;
             previous = current;
         }
-        const double power = previous * previous + beforePrevious * beforePrevious - coefficient * previous * beforePrevious;
+        const double power =
+            previous * previous + beforePrevious * beforePrevious - coefficient * previous * beforePrevious;
         levels.push_back(2 * std::sqrt(std::max(power, 0.0)) / weights);
     }
     return levels;

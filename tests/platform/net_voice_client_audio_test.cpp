@@ -1,0 +1,120 @@
+// The voice client's audio on SDL's "disk" driver: the microphone is opened only while the input is unmuted, its
+// frames go only into the channel the device transmits into while that channel's audio is connected, a listener
+// whose speaker is on hears them in its output file, and speech is detected from what is heard (and captured).
+// The audio devices run in real time, so the main loop is stepped by the wall clock here.
+#include <algorithm>
+#include <thread>
+
+#include "platform/media/VoiceAudio.h"
+#include "platform/net/VoiceCore.h"
+#include "tests/platform/net_voice_client_fixture.h"
+#include "tests/support/DiskAudioDevices.h"
+#include "tests/support/DiskAudioFiles.h"
+
+namespace {
+
+using Lines = std::vector<std::string>;
+using nettest::VoiceClientDevice;
+
+constexpr double kTone = 440;
+
+class VoiceClientAudio : public nettest::VoiceClientFixture, protected testsupport::DiskAudioDevices {
+protected:
+    VoiceClientAudio() : DiskAudioDevices("voice-client-audio") {
+        testsupport::WriteVoiceInput(inputFile, {{kTone, 30, 0.3}});
+    }
+    ~VoiceClientAudio() override {
+        voices.clear();  // the clients let go of their audio before it goes
+        if (listener) core.Voice().Close(listener);
+    }
+
+    // Steps the main loop by the wall clock for `seconds`, or until `done` holds; whether it held.
+    bool RunFor(double seconds, const std::function<bool()>& done = [] { return false; }) {
+        const auto start = std::chrono::steady_clock::now();
+        auto last = start;
+        while (!done()) {
+            const auto now = std::chrono::steady_clock::now();
+            if (now - start > std::chrono::duration<double>(seconds)) return false;
+            loop.Step(std::chrono::duration<double>(now - last).count());
+            last = now;
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        return true;
+    }
+    // A raw member of the room's channel with audio: counts the frames relayed to it from each account.
+    void Listen(const std::string& room) {
+        nettest::Device& cid = InRoom("Cid", room);
+        listener = core.Voice().Open([this](const net::OutgoingVoiceMessage& m) {
+            if (const auto* frame = std::get_if<net::msg::VoiceAudioRelayed>(&m.Message())) ++framesFrom[frame->from];
+        });
+        core.Voice().Receive(listener, net::msg::VoiceLogin{"acc-Cid", "Cid", Token(cid, "login", "Cid", "")});
+        core.Voice().Receive(listener, net::msg::VoiceJoin{room, 0, true, true, false, Token(cid, "connect", "Cid", room)});
+    }
+    std::string Token(nettest::Device& device, const std::string& purpose, const std::string& name,
+                      const std::string& channel) {
+        device.client.RequestVoiceToken(purpose, name, channel);
+        Frame();
+        return device.client.LastVoiceToken().token;
+    }
+    int FramesFrom(const VoiceClientDevice& device) { return framesFrom[device.login->Account().AccountName()]; }
+    bool Saw(VoiceClientDevice& device, const std::string& line) {
+        return std::find(device.seen.begin(), device.seen.end(), line) != device.seen.end();
+    }
+
+    media::VoiceAudio annAudio;
+    media::VoiceAudio bobAudio;
+    net::ConnectionId listener = 0;
+    std::map<std::string, int> framesFrom;
+};
+
+TEST_F(VoiceClientAudio, TheMicrophoneSendsOnlyWhileOpenAndIsHeardWhereTheSpeakerIsOn) {
+    ASSERT_TRUE(mixerOpen);
+    VoiceClientDevice& ann = InChannel("Ann", "Quiz_1", &annAudio);
+    VoiceClientDevice& bob = InChannel("Bob", "Quiz_1", &bobAudio);
+    Listen("Quiz_1");
+    bob.client.AudioOutputDevices().SetMuted(false);
+    EXPECT_TRUE(bobAudio.IsPlaybackOn());
+    EXPECT_FALSE(annAudio.IsPlaybackOn()) << "the speaker starts muted";
+    RunFor(0.5);
+    EXPECT_FALSE(annAudio.IsCaptureOpen()) << "the microphone starts muted";
+    EXPECT_EQ(FramesFrom(ann), 0);
+
+    ann.client.AudioInputDevices().SetMuted(false);
+    EXPECT_TRUE(annAudio.IsCaptureOpen());
+    const auto heardFrom = std::filesystem::file_size(outputFile);
+    ASSERT_TRUE(RunFor(5, [&] { return FramesFrom(ann) >= 50 && Saw(bob, "speech Ann on"); }))
+        << FramesFrom(ann) << " frames";
+    EXPECT_TRUE(Saw(ann, "speech Ann on")) << "its own speech, from what it captures";
+    EXPECT_GT(bob.channel->Participants().at(ann.login->Account().AccountName()).audioEnergy, 0.25);
+
+    ann.client.AudioInputDevices().SetMuted(true);
+    EXPECT_FALSE(annAudio.IsCaptureOpen());
+    const int sent = FramesFrom(ann);
+    bob.Take();
+    RunFor(0.6);
+    EXPECT_EQ(FramesFrom(ann), sent) << "nothing after the microphone is muted";
+    EXPECT_EQ(bob.Take(), Lines{"speech Ann off"});
+    const std::vector<double> levels = testsupport::OutputToneLevels(outputFile, kTone, 0.1, heardFrom);
+    ASSERT_FALSE(levels.empty());
+    EXPECT_GT(*std::max_element(levels.begin(), levels.end()), 0.1) << "Bob heard Ann's tone";
+}
+
+TEST_F(VoiceClientAudio, FramesGoOnlyIntoAChannelWhoseAudioIsConnected) {
+    ASSERT_TRUE(mixerOpen);
+    VoiceClientDevice& ann = InChannel("Ann", "Quiz_1", &annAudio);
+    Listen("Quiz_1");
+    ann.channel->BeginSetAudioConnected(false, nullptr);
+    ann.client.AudioInputDevices().SetMuted(false);
+    RunFor(0.5);
+    EXPECT_TRUE(annAudio.IsCaptureOpen());
+    EXPECT_EQ(FramesFrom(ann), 0);
+    ann.channel->BeginSetAudioConnected(true, nullptr);
+    ann.channel->SetTransmission();
+    EXPECT_TRUE(RunFor(5, [&] { return FramesFrom(ann) >= 10; }));
+    ann.login->Logout();
+    const int sent = FramesFrom(ann);
+    RunFor(0.3);
+    EXPECT_EQ(FramesFrom(ann), sent) << "nothing after the logout";
+}
+
+}  // namespace
