@@ -96,8 +96,9 @@ void TextChatUI::FindRoomChannel() {
 void TextChatUI::SubmitTextToVoiceService() {
     if (!MessageInputField || MessageInputField->text().empty() || !_voiceServiceManager) return;
     // The room channel of this moment: a line never goes to a channel of another room or to a match's.
+    // A channel whose text is not connected (yet) would lose the line: it stays in the field.
     const auto session = _voiceServiceManager->ActiveChannelNamed(RoomChannelName());
-    if (!session) {
+    if (!session || session->TextState() != net::voice::ConnectionState::Connected) {
         engine::Log::Info("lobbychannelid not found! ", _voiceServiceManager->ActiveChannels().size());
         return;
     }

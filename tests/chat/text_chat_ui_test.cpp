@@ -145,3 +145,23 @@ TEST_F(TextChat, EveryLinePulsesAndAnOwnLineScrollsToTheBottom) {
 }
 
 }  // namespace
+
+namespace {
+
+class TextChatBeforeConnecting : public testsupport::VoiceRoomFixture {};
+
+TEST_F(TextChatBeforeConnecting, ALineTypedBeforeTheRoomChannelConnectsStaysInTheField) {
+    voice->JoinChatBtnClick("Ada");
+    for (int frame = 0; frame < 600 && !adapter->ActiveChannelNamed(testsupport::kVoiceRoom); ++frame) Frame();
+    const auto room = adapter->ActiveChannelNamed(testsupport::kVoiceRoom);
+    ASSERT_TRUE(room);
+    ASSERT_NE(room->TextState(), net::voice::ConnectionState::Connected);
+    panel->MessageInputField->SetText("early");
+    panel->SubmitTextToVoiceService();
+    EXPECT_EQ(panel->MessageInputField->text(), "early");
+    Advance(0.3);
+    panel->SubmitTextToVoiceService();
+    EXPECT_EQ(panel->MessageInputField->text(), "");
+}
+
+}  // namespace

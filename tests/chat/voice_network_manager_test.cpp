@@ -2,9 +2,12 @@
 // leaving the voice channels, the positional channel's name and the text-only rejoin with its bounded wait.
 #include <gtest/gtest.h>
 
+#include "chat/VoiceMatchControls.h"
 #include "chat/VoiceServiceNetworkManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/net/Room.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
 #include "tests/chat/VoiceRoomFixture.h"
 
 namespace {
@@ -141,6 +144,64 @@ TEST_F(VoiceNetwork, StoppingTheClientLeavesTheVoiceChannelsAndStopsListening) {
     EXPECT_FALSE(Room()) << "the room channel had audio";
     AdaEntersThePositionalChannel();
     EXPECT_EQ(log.Count("COMING HERE ---------"), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The voice panel's match controls: a join control for each real "match open" notice of another player.
+class MatchControls : public VoiceNetwork {
+protected:
+    void SetUp() override {
+        VoiceNetwork::SetUp();
+        auto* object = engine::GameObject::Create("Matches");
+        controls = object->AddComponent<VoiceMatchControls>();
+        controls->networkManager = network;
+        controls->joinList = engine::GameObject::Create("List", object);
+        auto* join = engine::GameObject::Create("Join", object);
+        join->AddComponent<ui::Button>();
+        engine::GameObject::Create("Caption", join)->AddComponent<ui::Text>();
+        join->SetActive(false);
+        controls->joinTemplate = join;
+        Frame();
+    }
+    void BeaNotices(const std::string& address) {
+        ASSERT_TRUE(BeaChannel());
+        BeaChannel()->BeginSendMatchNotice({net::voice::MatchNoticeStatus::Open, address}, "", [](const std::string&) {});
+        Advance(0.2);
+    }
+    VoiceMatchControls* controls = nullptr;
+};
+
+TEST_F(MatchControls, ANoticeOffersAJoinControlThatStartsAClientTowardsItsAddress) {
+    ASSERT_TRUE(BeaChannel());
+    BeaChannel()->BeginSendText("<Open>Bea:10.0.0.9", [](const std::string&) {});
+    Advance(0.2);
+    EXPECT_TRUE(controls->JoinControls().empty()) << "a typed line offers nothing";
+    BeaNotices("10.0.0.9");
+    ASSERT_EQ(controls->JoinControls().size(), 1u);
+    engine::GameObject& join = *controls->JoinControls()[0];
+    EXPECT_EQ(join.FindChild("Caption")->GetComponent<ui::Text>()->text, "Join Bea");
+    join.GetComponent<ui::Button>()->onClick.Raise();
+    Advance(0.2);
+    EXPECT_TRUE(network->IsClientActive());
+    EXPECT_EQ(network->ClientServerAddress(), "10.0.0.9");
+    EXPECT_FALSE(Room()) << "joining leaves the voice channels";
+}
+
+TEST_F(MatchControls, TheLatestMatchesAreOffered) {
+    for (int i = 1; i <= 5; ++i) BeaNotices("10.0.0." + std::to_string(i));
+    EXPECT_EQ(controls->JoinControls().size(), VoiceMatchControls::kMaxJoinControls);
+}
+
+TEST_F(MatchControls, HostingPostsTheNoticeAndLeavesTheVoiceChannels) {
+    controls->HostMatch();
+    Advance(0.2);
+    EXPECT_TRUE(network->IsServerActive());
+    ASSERT_EQ(beaHeard.size(), 1u);
+    EXPECT_TRUE(beaHeard[0].notice);
+    EXPECT_FALSE(Room());
 }
 
 }  // namespace

@@ -12,7 +12,7 @@ work=$(mktemp -d)
 source "$here/session_lib.sh"
 trap 'stop_servers; [ -n "${KEEP_WORK:-}" ] && echo "kept $work" || rm -rf "$work"' EXIT
 
-hertz=1234
+hertz=1777  # far from what the game itself plays
 heard=0.05  # a tone level above this is heard
 quiet=0.01  # and below this it is not
 players=MainCanvas/RegistrationCanvas/PlayersList
@@ -28,7 +28,7 @@ first_press() { echo "tap $voice/$1"; echo "tapwhen $note 10"; }
 open_text() { echo "tap $voice/Close"; echo "tapwhen $menu/TextChatButton 10"; }
 say() { echo "type $text/Input $1"; echo "tap $text/Send"; }
 listener_lines() { register_lines "$1"; open_voice; first_press Speaker; open_text; }
-first_line="waitfor $text/Lines/Content/MessageLine 2400"
+first_line="waitfor $text/Lines/Content/MessageLine(Clone) 2400"
 
 # Ada starts the game once room A is full (room A closes, so Dan makes room B), talks for 5 s, writes a line that
 # looks like a match notice, talks again and logs out while talking. Bea and Cid wait for her line: Bea then
@@ -70,10 +70,12 @@ start_voice_device() {
   SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$work/$1.out" SDL_DISKAUDIOFILEIN="$work/$1.in" start_device "$1" fresh
 }
 out_size() { stat -c %s "$work/$1.out" 2>/dev/null || echo 0; }
-# The loudest level of the tone in what device NAME heard from byte FROM of its output file on.
+# The loudest level of the tone in what device NAME heard from byte FROM of its output file up to byte UPTO (the
+# end when left out).
 level() {
   "$tone" levels "$work/$1.out" "$hertz" 0.05 |
-    awk -v from="$(awk -v b="$2" 'BEGIN { print b / (44100 * 2 * 2) }')" '$1 >= from && $2 > max { max = $2 } END { printf "%.4f", max }'
+    awk -v from="$2" -v upto="${3:-1e15}" -v rate=$((44100 * 2 * 2)) \
+      '$1 * rate >= from && ($1 + 0.05) * rate <= upto && $2 > max { max = $2 } END { printf "%.4f", max }'
 }
 above() { awk -v a="$1" -v b="$2" 'BEGIN { exit !(a > b) }'; }
 lines_of() { grep -o "Voice chat line: .*" "$work/$1.log" || true; }
@@ -107,14 +109,16 @@ for name in Bea Cid; do
 done
 above "$quiet" "$(level Dan "${from[Dan]}")" || fail "Dan, in room B, heard Ada: $(level Dan "${from[Dan]}")"
 
-# Half a second after each stop the tone is gone (the stop itself plus the receivers' playout buffer).
+# Half a second after each stop the tone is gone (the stop itself plus the receivers' playout buffer), until Ada
+# talks again.
 half_second=$((44100 * 2 * 2 / 2))
-sleep 1
+await_count Ada "Voice: microphone open" 2 60 || fail "Ada's microphone did not open again"
+declare -A again=()
+for name in Bea Cid; do again[$name]=$(out_size "$name"); done
 for name in Bea Cid; do
-  after=$(level "$name" $((upto[$name] + half_second)))
+  after=$(level "$name" $((upto[$name] + half_second)) "${again[$name]}")
   above "$quiet" "$after" || fail "$name still heard Ada after her second tap: $after"
 done
-await_count Ada "Voice: microphone open" 2 60 || fail "Ada's microphone did not open again"
 await_count Ada "Voice: microphone closed" 2 60 || fail "Ada's logout did not close her microphone"
 logout=$(out_size Bea)
 sleep 1
@@ -127,8 +131,9 @@ await_count Ada "Voice chat line: <Open>x:1.2.3.4 :Ada" 1 60 || fail "Ada's own 
 for name in Bea Cid; do
   await_count "$name" "Voice chat line: Ada : <Open>x:1.2.3.4" 1 60 || fail "$name: Ada's line is missing: $(lines_of "$name")"
 done
+await_count Bea "Voice chat line: hello-from-bea :Bea" 1 60 || fail "Bea's own line is missing: $(lines_of Bea)"
+await_count Cid "Voice chat line: Bea : hello-from-bea" 1 60 || fail "Cid: no line of Bea: $(lines_of Cid)"
 for name in Bea Cid; do
-  await_count "$name" "Voice chat line: Bea : hello-from-bea" 1 60 || fail "$name: no line of Bea: $(lines_of "$name")"
   await_count "$name" "Voice chat line: Cid has begun hosting a match." 1 60 || fail "$name: no notice: $(lines_of "$name")"
 done
 for name in Ada Bea Cid; do
