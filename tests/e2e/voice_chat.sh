@@ -96,11 +96,15 @@ for name in Ada Bea Cid Dan; do
 done
 await_count Dan "ChangeBackgroundMusicOnOff False" 1 60 || fail "Dan's speaker did not open"
 
-# Ada's microphone opens at her tap and nobody else's ever does.
+# Ada's microphone opens at her tap and nobody else's ever does; nothing of her tone was heard before it.
 for name in Ada Bea Cid Dan; do [ "$(mic_opened "$name")" -eq 0 ] || fail "$name's microphone opened untapped"; done
 await_count Ada "Voice: microphone open" 1 60 || fail "Ada's microphone did not open"
 declare -A from=()
 for name in Bea Cid Dan; do from[$name]=$(out_size "$name"); done
+for name in Bea Cid Dan; do
+  before=$(level "$name" 0 "${from[$name]}")
+  above "$quiet" "$before" || fail "$name heard Ada before her tap: $before"
+done
 await_count Ada "Voice: microphone closed" 1 30 || fail "Ada's microphone did not close at her second tap"
 declare -A upto=()
 for name in Bea Cid Dan; do upto[$name]=$(out_size "$name"); done
