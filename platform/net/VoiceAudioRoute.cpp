@@ -3,7 +3,6 @@
 #include "platform/engine/Log.h"
 #include "platform/media/VoiceAudio.h"
 #include "platform/net/VoiceChannelSession.h"
-#include "platform/net/VoiceConnection.h"
 #include "platform/net/VoiceLink.h"
 #include "platform/net/VoiceLoginSession.h"
 #include "platform/text/Base64.h"
@@ -12,12 +11,9 @@ namespace net::voice {
 
 AudioRoute::AudioRoute(media::VoiceAudio& audio, AudioDeviceSet& input, AudioDeviceSet& output)
     : audio_(audio), input_(input), output_(output) {
-    inputListener_ = input_.mutedChanged.Add([this](bool muted) {
-        if (muted) audio_.CloseCapture();
-        else if (!audio_.OpenCapture()) engine::Log::Warning("Voice client: the microphone could not be opened");
-    });
+    inputListener_ = input_.mutedChanged.Add([this](bool muted) { FollowInput(muted); });
     outputListener_ = output_.mutedChanged.Add([this](bool muted) { audio_.SetPlaybackOn(!muted); });
-    if (!input_.Muted() && !audio_.OpenCapture()) engine::Log::Warning("Voice client: the microphone could not be opened");
+    FollowInput(input_.Muted());
     audio_.SetPlaybackOn(!output_.Muted());
 }
 
@@ -26,6 +22,11 @@ AudioRoute::~AudioRoute() {
     output_.mutedChanged.Remove(outputListener_);
     audio_.CloseCapture();
     audio_.SetPlaybackOn(false);
+}
+
+void AudioRoute::FollowInput(bool muted) {
+    if (muted) audio_.CloseCapture();
+    else if (!audio_.OpenCapture()) engine::Log::Warning("Voice client: the microphone could not be opened");
 }
 
 void AudioRoute::Heard(const LoginSession& login, const msg::VoiceAudioRelayed& frame) {
@@ -39,7 +40,7 @@ void AudioRoute::Heard(const LoginSession& login, const msg::VoiceAudioRelayed& 
     audio_.Play(frame.from, frame.sequence,
                 std::span(reinterpret_cast<const uint8_t*>(opus->data()), opus->size()));
     std::optional<Clock::time_point>& lastSpeech = lastHeard_[frame.from];
-    if (audio_.SpeakerEnergy(frame.from) >= media::VoiceAudio::kSpeechLevel) lastSpeech = Connection::Now();
+    if (audio_.SpeakerEnergy(frame.from) >= media::VoiceAudio::kSpeechLevel) lastSpeech = Clock::now();
 }
 
 void AudioRoute::Service(LoginSession* login, VoiceLink& link) {
@@ -58,7 +59,7 @@ void AudioRoute::SendCaptured(const LoginSession* login, VoiceLink& link) {
     for (const media::VoiceFrame& frame : frames) {
         const std::string_view bytes(reinterpret_cast<const char*>(frame.opus.data()), frame.opus.size());
         link.Transmit(msg::VoiceAudioFrame{channel->Channel().name, sequence_++, text::EncodeBase64(bytes)});
-        if (frame.energy >= media::VoiceAudio::kSpeechLevel) lastSpoken_ = Connection::Now();
+        if (frame.energy >= media::VoiceAudio::kSpeechLevel) lastSpoken_ = Clock::now();
     }
 }
 
@@ -76,7 +77,7 @@ void AudioRoute::UpdateLevels(ChannelSession& channel, bool transmitsHere) {
 }
 
 bool AudioRoute::Speaking(const std::optional<Clock::time_point>& lastSpeech) const {
-    return lastSpeech && Connection::Now() - *lastSpeech < kSpeechHold;
+    return lastSpeech && Clock::now() - *lastSpeech < kSpeechHold;
 }
 
 void AudioRoute::ForgetGoneSpeakers(const LoginSession* login) {

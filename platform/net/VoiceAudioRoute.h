@@ -4,11 +4,11 @@
 // the device transmits into, and only while that channel's audio is connected and the input is unmuted; relayed
 // frames of a channel whose audio is connected are played. The participants' speech and energy follow what this
 // device hears of each speaker, and, for the self participant, what it captures.
+#include <chrono>
 #include <map>
 #include <optional>
 #include <string>
 
-#include "platform/net/RoomTokenWait.h"
 #include "platform/net/VoiceAudioDeviceSet.h"
 #include "platform/net/VoiceMessages.h"
 
@@ -40,7 +40,8 @@ public:
     void Service(LoginSession* login, VoiceLink& link);
 
 private:
-    using Clock = RoomTokenWait::Clock;
+    using Clock = std::chrono::steady_clock;  // audio runs in real time, whatever the game's time scale
+    void FollowInput(bool muted);  // the capture device is open only while the input is unmuted
     void SendCaptured(const LoginSession* login, VoiceLink& link);
     void UpdateLevels(ChannelSession& channel, bool transmitsHere);
     // The speakers no longer in a channel whose audio is connected.

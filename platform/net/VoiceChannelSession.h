@@ -13,6 +13,7 @@
 
 namespace net::voice {
 
+class AudioRoute;
 class Connection;
 class LoginSession;
 
@@ -48,6 +49,10 @@ public:
     engine::ListenerList<void(const ChannelTextMessage&)> messageAdded;
     engine::ListenerList<void(const ArchiveMessage&)> archiveMessageAdded;
 
+private:
+    friend class AudioRoute;
+    friend class LoginSession;
+
     // The client's side: what the service said about this channel.
     bool IsJoined() const { return joined_; }
     bool WantsAudio() const { return wantAudio_; }
@@ -60,7 +65,6 @@ public:
     // The login ended: everything is disconnected and every participant leaves.
     void Lost(const std::string& reason);
 
-private:
     // Runs from Service(), or at once when the client is gone.
     void Complete(Completion done, const std::string& error);
     void SetStates(ConnectionState audio, ConnectionState text);

@@ -1,6 +1,5 @@
 #include "platform/net/VoiceConnection.h"
 
-#include "platform/engine/MainLoop.h"
 #include "platform/net/RoomClient.h"
 
 namespace net::voice {
@@ -45,12 +44,6 @@ void Connection::CheckTokens() {
         }
     }
     AskNextToken();
-}
-
-RoomTokenWait::Clock::time_point Connection::Now() {
-    if (!engine::MainLoop::HasCurrent()) return RoomTokenWait::Clock::now();
-    const std::chrono::duration<double> sinceStart(engine::MainLoop::Current().time().realtimeSinceStartup);
-    return RoomTokenWait::Clock::time_point(std::chrono::duration_cast<RoomTokenWait::Clock::duration>(sinceStart));
 }
 
 void Connection::AskNextToken() {

@@ -43,9 +43,6 @@ public:
     std::shared_ptr<LoginSession> ActiveLogin() const { return active_.lock(); }
     void SetActiveLogin(std::weak_ptr<LoginSession> login) { active_ = std::move(login); }
 
-    // The clock of token waits and speech levels: the main loop's real time while one runs.
-    static RoomTokenWait::Clock::time_point Now();
-
 private:
     struct TokenRequest {
         msg::RequestVoiceToken request;
@@ -58,7 +55,7 @@ private:
     std::unique_ptr<VoiceLink> link_;
     std::deque<std::function<void()>> posted_;
     std::deque<TokenRequest> tokens_;
-    RoomTokenWait tokenWait_{Now};
+    RoomTokenWait tokenWait_;  // on the wall clock, as the network answers: a raised time scale does not shorten it
     std::weak_ptr<LoginSession> active_;
 };
 

@@ -12,8 +12,13 @@
 #include "platform/net/VoiceMessages.h"
 #include "platform/net/VoiceTypes.h"
 
+namespace net {
+class VoiceClient;
+}
+
 namespace net::voice {
 
+class AudioRoute;
 class ChannelSession;
 class Connection;
 
@@ -36,6 +41,11 @@ public:
     // Property name: "State".
     engine::ListenerList<void(const std::string& property)> propertyChanged;
 
+private:
+    friend class AudioRoute;
+    friend class ChannelSession;
+    friend class net::VoiceClient;
+
     // The client's side: what came from the service for this login, and what its channels share.
     void Handle(const msg::VoiceServerMessage& message);
     ChannelSession* FindChannel(const std::string& name) const;
@@ -45,7 +55,6 @@ public:
     // The login is over (logged out, refused, lost, or the client went): every channel is disconnected.
     void End(const std::string& reason);
 
-private:
     void TokenCame(const std::string& token, const std::string& error);
     void SetState(LoginState state);
     void Transmit(const msg::VoiceClientMessage& message);

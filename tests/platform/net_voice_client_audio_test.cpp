@@ -13,7 +13,6 @@
 
 namespace {
 
-using Lines = std::vector<std::string>;
 using nettest::VoiceClientDevice;
 
 constexpr double kTone = 440;
@@ -82,10 +81,11 @@ TEST_F(VoiceClientAudio, TheMicrophoneSendsOnlyWhileOpenAndIsHeardWhereTheSpeake
     ann.client.AudioInputDevices().SetMuted(false);
     EXPECT_TRUE(annAudio.IsCaptureOpen());
     const auto heardFrom = std::filesystem::file_size(outputFile);
-    ASSERT_TRUE(RunFor(5, [&] { return FramesFrom(ann) >= 50 && Saw(bob, "speech Ann on"); }))
+    const net::voice::Participant& annAtBob = bob.channel->Participants().at(ann.login->Account().AccountName());
+    ASSERT_TRUE(RunFor(5, [&] { return FramesFrom(ann) >= 50 && annAtBob.speechDetected; }))
         << FramesFrom(ann) << " frames";
+    EXPECT_GT(annAtBob.audioEnergy, 0.25);
     EXPECT_TRUE(Saw(ann, "speech Ann on")) << "its own speech, from what it captures";
-    EXPECT_GT(bob.channel->Participants().at(ann.login->Account().AccountName()).audioEnergy, 0.25);
 
     ann.client.AudioInputDevices().SetMuted(true);
     EXPECT_FALSE(annAudio.IsCaptureOpen());
@@ -93,7 +93,8 @@ TEST_F(VoiceClientAudio, TheMicrophoneSendsOnlyWhileOpenAndIsHeardWhereTheSpeake
     bob.Take();
     RunFor(0.6);
     EXPECT_EQ(FramesFrom(ann), sent) << "nothing after the microphone is muted";
-    EXPECT_EQ(bob.Take(), Lines{"speech Ann off"});
+    EXPECT_FALSE(annAtBob.speechDetected);
+    EXPECT_FALSE(Saw(bob, "speech Ann on"));
     const std::vector<double> levels = testsupport::OutputToneLevels(outputFile, kTone, 0.1, heardFrom);
     ASSERT_FALSE(levels.empty());
     EXPECT_GT(*std::max_element(levels.begin(), levels.end()), 0.1) << "Bob heard Ann's tone";

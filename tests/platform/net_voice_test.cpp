@@ -258,6 +258,16 @@ TEST_F(VoiceService, OneLoginPerRoomConnectionAndNoneAfterTheRoomIsLeft) {
     EXPECT_EQ(core.Voice().SessionCount(), 0u);
 }
 
+TEST_F(VoiceService, ALostRoomConnectionEndsTheVoiceSession) {
+    VoiceLink& ann = Member("Ann");
+    VoiceLink& bob = Member("Bob");
+    devicesByName["Ann"]->client.Disconnect();
+    Frame();
+    EXPECT_EQ(ann.Take(), Lines{"out the room was left"});
+    EXPECT_EQ(bob.Take(), Lines{"removed Quiz_Spring_1 acc-Ann"});
+    EXPECT_EQ(core.Voice().SessionCount(), 1u);
+}
+
 TEST_F(VoiceService, NothingButALoginIsTakenBeforeTheLogin) {
     VoiceLink& link = Open();
     Send(link, VoiceAudioFrame{"Quiz_1", 1, "AAAA"});

@@ -42,7 +42,9 @@ protected:
         });
         voice.channel->BeginConnect(true, true, net::voice::TransmitPolicy::Yes,
                                     [&voice](const std::string& error) { voice.error = error; });
-        EXPECT_TRUE(StepUntil([&] { return voice.channel->TextState() == ConnectionState::Connected; })) << voice.error;
+        // In once it is told of itself, which follows the channel's state.
+        const std::string self = voice.login->Account().AccountName();
+        EXPECT_TRUE(StepUntil([&] { return voice.channel->Participants().contains(self); })) << voice.error;
         return voice;
     }
     void LogIn(VoiceDevice& voice, const std::string& name) {
