@@ -105,8 +105,10 @@ void VoiceCore::On(ConnectionId link, Session& s, const msg::VoiceLogin& m) {
     std::vector<ConnectionId> older;
     for (const auto& [other, session] : sessions_) {
         if (other == link || !session.loggedIn) continue;
-        if (session.accountName == m.accountName) return End(link, "the account name is in use");
-        if (session.roomUserId == claims->roomUserId) older.push_back(other);
+        if (session.roomUserId == claims->roomUserId)
+            older.push_back(other);  // replaced below, whatever its account
+        else if (session.accountName == m.accountName)
+            return End(link, "the account name is in use");
     }
     for (ConnectionId other : older) End(other, "replaced by a newer login");
     s.loggedIn = true;

@@ -239,7 +239,7 @@ TEST_F(VoiceService, TextsAreCleanAndBoundedAndANoticeIsTheCoresOwn) {
 TEST_F(VoiceService, OneLoginPerRoomConnectionAndNoneAfterTheRoomIsLeft) {
     VoiceLink& ann = Member("Ann");
     VoiceLink& bob = Member("Bob");
-    VoiceLink& again = LoggedIn(*devicesByName["Ann"], "Ann", "acc-Ann-again");
+    VoiceLink& again = LoggedIn(*devicesByName["Ann"], "Ann", "acc-Ann");
     EXPECT_EQ(ann.Take(), Lines{"out replaced by a newer login"});
     EXPECT_EQ(bob.Take(), Lines{"removed Quiz_Spring_1 acc-Ann"}) << "no ghost stays in the channel";
     VoiceLink& taken = Open();
