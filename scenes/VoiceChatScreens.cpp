@@ -55,7 +55,7 @@ VoiceServiceManager& BuildAdapter() {
 
 void BuildVoicePanel(engine::GameObject& menu, VoiceChatManager& voice, engine::GameObject& managers) {
     engine::Ref<VoiceChatManager> target(&voice);
-    auto* panel = ChatScreen(menu, voice, "VoicePanel", {550, 320, 510, 800}, "Voice chat", "voice");
+    auto* panel = ChatScreen(menu, voice, "VoicePanel", {550, 440, 510, 800}, "Voice chat", "voice");
     voice.voiceChatScreen = panel;
     auto* mic = DeviceToggle("Microphone", panel, 130, "Microphone");
     mic->GetComponent<ui::Button>()->onClick.Add([target] {
@@ -91,7 +91,7 @@ void BuildVoicePanel(engine::GameObject& menu, VoiceChatManager& voice, engine::
 }
 
 void BuildTextPanel(engine::GameObject& menu, VoiceChatManager& voice) {
-    auto* panel = ChatScreen(menu, voice, "TextChatPanel", {60, 320, 960, 760}, "Room voice chat: messages", "text");
+    auto* panel = ChatScreen(menu, voice, "TextChatPanel", {60, 440, 960, 760}, "Room voice chat: messages", "text");
     voice.textChatScreen = panel;
     auto* view = Box("Lines", panel, 30, 110, 900, 480);
     AddImage(*view, kNight);
@@ -121,9 +121,9 @@ void BuildTextPanel(engine::GameObject& menu, VoiceChatManager& voice) {
 void BuildVoiceChatScreens(engine::GameObject& canvas, engine::GameObject& managers, LobbyManager& lobby) {
     BuildAdapter();
     auto* root = Fill("VoiceChat", &canvas);
-    auto* login = Hidden(Box("VoiceLogin", root, 700, 190, 350, 110));
+    auto* login = Hidden(Box("VoiceLogin", root, 30, 310, 230, 110));
     AddImage(*login, kSky, Artwork::RoundedPanel());
-    Label("Caption", login, "Voice chat...", 34, kWhite);
+    Label("Caption", login, "Voice chat...", 30, kWhite);
     lobby.voiceTextChatGO = login;
 
     auto* voiceObject = engine::GameObject::Create("VoiceChatManager", &managers);
@@ -135,12 +135,12 @@ void BuildVoiceChatScreens(engine::GameObject& canvas, engine::GameObject& manag
 
     auto* menu = Hidden(Fill("ChatMenu", root));
     voice->ChatMenu = menu;
-    auto* voiceButton = Box("VoiceButton", menu, 820, 190, 110, 110);
+    auto* voiceButton = Box("VoiceButton", menu, 30, 310, 110, 110);
     AddButton(*voiceButton, kWhite, "Voice", 28, kInk)->onClick.Add([target] {
         if (target) target->AudioChatBtnClick();
     });
     voice->voiceChatBtn = voiceButton;
-    auto* textButton = Box("TextChatButton", menu, 940, 190, 110, 110);
+    auto* textButton = Box("TextChatButton", menu, 150, 310, 110, 110);
     AddButton(*textButton, kWhite, "Text", 28, kInk)->onClick.Add([target] {
         if (target) target->TextChatBtnClick();
     });
