@@ -34,9 +34,12 @@ void AudioRoute::Heard(const LoginSession& login, const msg::VoiceAudioRelayed& 
     if (!channel || channel->AudioState() != ConnectionState::Connected || output_.Muted()) return;
     const std::optional<std::string> opus = text::DecodeBase64(frame.data);
     if (!opus || opus->empty()) {
-        engine::Log::Warning("Voice client: a malformed audio frame from ", frame.from, " was dropped");
+        // Logged once a run, so a sender of junk cannot flood the log.
+        if (malformedFrom_.insert(frame.from).second)
+            engine::Log::Warning("Voice client: malformed audio frames from ", frame.from, " are dropped");
         return;
     }
+    malformedFrom_.erase(frame.from);
     audio_.Play(frame.from, frame.sequence,
                 std::span(reinterpret_cast<const uint8_t*>(opus->data()), opus->size()));
     std::optional<Clock::time_point>& lastSpeech = lastHeard_[frame.from];
@@ -66,7 +69,8 @@ void AudioRoute::SendCaptured(const LoginSession* login, VoiceLink& link) {
 void AudioRoute::UpdateLevels(ChannelSession& channel, bool transmitsHere) {
     const bool audible = channel.AudioState() == ConnectionState::Connected;
     std::vector<std::pair<std::string, bool>> accounts;  // SetSpeech may tell listeners, who may change the set
-    for (const auto& [account, participant] : channel.Participants()) accounts.emplace_back(account, participant.isSelf);
+    for (const auto& [account, participant] : channel.Participants())
+        accounts.emplace_back(account, participant.isSelf);
     for (const auto& [account, isSelf] : accounts) {
         const auto heard = lastHeard_.find(account);
         const bool speaking = audible && (isSelf ? transmitsHere && !input_.Muted() && Speaking(lastSpoken_)
@@ -84,7 +88,8 @@ void AudioRoute::ForgetGoneSpeakers(const LoginSession* login) {
     std::erase_if(lastHeard_, [&](const auto& entry) {
         if (login)
             for (const auto& [id, channel] : login->ChannelSessions())
-                if (channel->AudioState() == ConnectionState::Connected && channel->Participants().contains(entry.first))
+                if (channel->AudioState() == ConnectionState::Connected &&
+                    channel->Participants().contains(entry.first))
                     return false;
         audio_.ForgetSpeaker(entry.first);
         return true;

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 
 #include "platform/net/VoiceAudioDeviceSet.h"
@@ -57,6 +58,7 @@ private:
     std::optional<Clock::time_point> lastSpoken_;  // the last frame sent above the speech level
     // Every speaker heard, by account name, with the last frame heard above the speech level.
     std::map<std::string, std::optional<Clock::time_point>> lastHeard_;
+    std::set<std::string> malformedFrom_;  // speakers whose last frame was no base64
 };
 
 }  // namespace voice

@@ -20,8 +20,8 @@ struct AccountId {
     bool IsEmpty() const { return name.empty(); }
 };
 
-// issuer, channel name, domain and type; its key is what identifies the channel on the service. The service
-// itself knows a channel by its name (the room channel, or a positional one).
+// issuer, channel name, domain and type, written together as its key; the service itself knows a channel by
+// its name (the room's channel, or a positional one).
 struct ChannelId {
     std::string issuer, name, domain;
     ChannelType type = ChannelType::NonPositional;

@@ -33,11 +33,13 @@ void Watch(VoiceClientDevice& device, net::voice::ChannelSession& channel) {
         seen.push_back(std::string(audio ? "audio " : "text ") +
                        Name(audio ? channel.AudioState() : channel.TextState()));
     });
-    channel.participantAdded.Add([&seen](const net::voice::Participant& p) { seen.push_back("added " + p.displayName); });
+    channel.participantAdded.Add(
+        [&seen](const net::voice::Participant& p) { seen.push_back("added " + p.displayName); });
     channel.participantRemoving.Add(
         [&seen](const net::voice::Participant& p) { seen.push_back("removing " + p.displayName); });
     channel.participantUpdated.Add([&seen](const net::voice::Participant& p, const std::string& property) {
-        if (property == "SpeechDetected") seen.push_back("speech " + p.displayName + (p.speechDetected ? " on" : " off"));
+        if (property == "SpeechDetected")
+            seen.push_back("speech " + p.displayName + (p.speechDetected ? " on" : " off"));
     });
     channel.messageAdded.Add([&seen](const net::voice::ChannelTextMessage& m) {
         if (m.notice)
@@ -56,7 +58,8 @@ net::voice::Completion VoiceClientDevice::Record(const std::string& what) {
     };
 }
 
-VoiceClientDevice& VoiceClientFixture::Voice(const std::string& nickName, const std::string& room, media::VoiceAudio* audio) {
+VoiceClientDevice& VoiceClientFixture::Voice(const std::string& nickName, const std::string& room,
+                                             media::VoiceAudio* audio) {
     VoiceClientDevice& device = voices.emplace_back(InRoom(nickName, room), audio);
     loop.onUpdate.Add([&device] { device.client.Service(); });
     return device;
@@ -69,11 +72,13 @@ void VoiceClientFixture::BeginLogin(VoiceClientDevice& device, const std::string
     device.login = device.client.GetLoginSession({"quiz", "guid" + std::to_string(++logins_), "voice.test", name});
     net::voice::LoginSession& login = *device.login;
     std::vector<std::string>& seen = device.seen;
-    login.propertyChanged.Add([&seen, &login](const std::string&) { seen.push_back(std::string("login ") + Name(login.State())); });
+    login.propertyChanged.Add(
+        [&seen, &login](const std::string&) { seen.push_back(std::string("login ") + Name(login.State())); });
     login.BeginLogin(device.Record("login"));
 }
 
-VoiceClientDevice& VoiceClientFixture::InChannel(const std::string& nickName, const std::string& room, media::VoiceAudio* audio) {
+VoiceClientDevice& VoiceClientFixture::InChannel(const std::string& nickName, const std::string& room,
+                                                 media::VoiceAudio* audio) {
     VoiceClientDevice& device = Voice(nickName, room, audio);
     BeginLogin(device);
     Frames(3);

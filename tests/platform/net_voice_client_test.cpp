@@ -282,7 +282,8 @@ TEST_F(VoiceClient, AListenerMayDropTheClientWhileItIsTold) {
     const auto serviced = loop.onUpdate.Add([&client] {
         if (client) client->Service();
     });
-    const std::shared_ptr<net::voice::LoginSession> login = client->GetLoginSession({"quiz", "g1", "voice.test", "Ann"});
+    const std::shared_ptr<net::voice::LoginSession> login =
+        client->GetLoginSession({"quiz", "g1", "voice.test", "Ann"});
     login->propertyChanged.Add([&](const std::string&) {
         if (login->State() == LoginState::LoggedIn) client.reset();
     });
