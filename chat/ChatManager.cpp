@@ -1,5 +1,7 @@
 #include "chat/ChatManager.h"
 
+#include "chat/ChatButtonPulse.h"
+
 #include "content/ContentSelection.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
@@ -7,8 +9,6 @@
 #include "platform/engine/Wait.h"
 #include "platform/net/Room.h"
 #include "platform/net/RoomClient.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/Tween.h"
 #include "room/LobbyManager.h"
 
 engine::Ref<ChatManager> ChatManager::Instance;
@@ -18,9 +18,6 @@ namespace {
 constexpr const char* kAppVersion = "1";
 constexpr int kOnline = 2;
 constexpr engine::Vec3 kPulseScale{1.1f, 1.1f, 1.1f};
-constexpr media::Color kPulseColor{0.97f, 0.78f, 0.78f, 1};
-constexpr float kPulseSeconds = 0.2f;
-constexpr int kPulseLoops = 5;
 constexpr float kReconnectSeconds = 2;
 
 std::string ShownName(const std::string& nickName) { return nickName.substr(0, nickName.find('_')); }
@@ -92,16 +89,7 @@ void ChatManager::ShowHideChatBtn(bool activeStatus) {
 
 void ChatManager::ShowNewMsgNotification() {
     if (audioSource && notifySound) audioSource->PlayOneShot(notifySound);
-    engine::GameObject* button = openChatBtn.get();
-    if (!button) return;
-    const engine::Vec3 minimized = chatBtnMinimizedScaled;
-    ui::DoScale(*button, kPulseScale, kPulseSeconds)
-        ->SetLoops(kPulseLoops, ui::LoopType::Restart)
-        ->OnComplete([button, minimized] { button->rect.localScale = minimized; });
-    if (auto* image = button->GetComponent<ui::Image>())
-        ui::DoColor(*image, kPulseColor, kPulseSeconds)
-            ->SetLoops(kPulseLoops, ui::LoopType::Restart)
-            ->OnComplete([image] { image->color = media::Color::white; });
+    if (openChatBtn) chat::PulseChatButton(*openChatBtn, kPulseScale, chatBtnMinimizedScaled);
 }
 
 void ChatManager::SendMessage() {

@@ -1,12 +1,13 @@
 #include "quiz/GameMngr.h"
 
+#include "chat/VoiceServiceManager.h"
 #include "content/UITextHolder.h"
-
 #include "platform/engine/Log.h"
 #include "platform/engine/MainLoop.h"
 #include "platform/engine/SingleInstance.h"
 #include "platform/engine/Time.h"
 #include "platform/net/MasterCheck.h"
+#include "platform/net/NetworkManager.h"
 #include "platform/net/Room.h"
 #include "platform/net/RoomClient.h"
 #include "platform/rx/MessageBroker.h"
@@ -234,6 +235,8 @@ engine::Routine GameMngr::GameOverScoreUpdateRoutine() {
 
 engine::Routine GameMngr::DisconnectUserQuitOrStartNewGame(bool isQuitting) {
     engine::Log::Info("---------------------------------- Trying to leave the room ----------------------------------");
+    if (VoiceServiceManager::HasInstance()) VoiceServiceManager::Instance().UninitializeVoiceServiceClient();
+    net::NetworkManager::DestroyVoiceServiceInstance();
     net::RoomClient& room = net::Room::Client();
     if (room.InRoom())
         room.LeaveRoom();

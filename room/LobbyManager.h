@@ -32,6 +32,8 @@ public:
     std::vector<engine::Ref<engine::GameObject>> startGameBtn;
     engine::Ref<engine::GameObject> playerNamesGridObj, nameBlockTemplate;
     engine::Ref<engine::GameObject> errorRoomJoiningMsg, warningForUsersFull, roomConnectionLostPopup;
+    // Voice chat: its menu, shown when this device creates a room, and the headset note.
+    engine::Ref<engine::GameObject> voiceTextChatGO, headsetExperienceNotePopupGO;
 
     bool regBtnPressed = false;
     std::vector<net::RoomListing> currentRoomsList;
@@ -81,6 +83,12 @@ public:
     void ShowRoomConnectionLostPopup();
     void RestartScene();
     engine::Routine DisconnectAndLoad(bool isQuitting);
+
+    // Voice chat of the room.
+    void ConnectVoiceServiceChat();
+    void DisconnectVoiceServiceChat();
+    void CheckActiveVoiceServiceOnRegistrationForDisabling();
+    void ShowHideExperiencePopup(bool activeStatus);
 
 private:
     void TabNavBtn();

@@ -36,7 +36,7 @@ constexpr const char* kInitialData = "isInitialData";
 void LobbyManager::Awake() {
     if (!engine::ClaimSingleInstance(Instance, *this, engine::SecondCopy::RemovesComponent)) return;
     Method("CheckForMasterClient", [this] { CheckForMasterClient(); });
-    Method("ConnectVoiceServiceChat", [] {});
+    Method("ConnectVoiceServiceChat", [this] { ConnectVoiceServiceChat(); });
 }
 
 void LobbyManager::Start() {

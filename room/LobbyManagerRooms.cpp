@@ -4,11 +4,13 @@
 #include <limits>
 
 #include "chat/ChatManager.h"
+#include "chat/VoiceServiceManager.h"
 #include "content/ContentSelection.h"
 #include "content/UpdateAPIManager.h"
 #include "platform/engine/Log.h"
 #include "platform/ui/Focus.h"
 #include "platform/engine/MainLoop.h"
+#include "platform/net/NetworkManager.h"
 #include "platform/net/Room.h"
 #include "platform/net/RoomClient.h"
 #include "platform/rx/MessageBroker.h"
@@ -141,6 +143,7 @@ void LobbyManager::OnCreatedRoom() {
     ui::SetActive(gdprHolder, false);
     if (createRoomBtn) createRoomBtn->gameObject().SetActive(false);
     if (ClientManager::Instance) ClientManager::Instance->StartTimerOnClient(ClientManager::Instance->playersWaitTimeInRoom);
+    ui::SetActive(voiceTextChatGO, true);
     StartTextChat();
 }
 
@@ -153,6 +156,9 @@ void LobbyManager::OnJoinedRoom() {
     ui::SetActive(gdprHolder, false);
     if (createRoomBtn) createRoomBtn->gameObject().SetActive(false);
     ui::SetActive(apiUpdateBtn, false);
+    // A login of an earlier room ends here; its state follows the session.
+    if (VoiceServiceManager::HasInstance()) VoiceServiceManager::Instance().ResetLoginState();
+    ConnectVoiceServiceChat();
     if (!StartTextChat()) return;
     if (ClientManager::Instance) ClientManager::Instance->AskMasterClientToGiveRoomName();
 }
@@ -266,6 +272,7 @@ void LobbyManager::LeaveRoomLobby() {
 }
 
 void LobbyManager::LeaveRoomAndLobby_RedirectToRegistration() {
+    DisconnectVoiceServiceChat();
     LeaveRoomLobby();
     net::RoomClient& room = net::Room::Client();
     if (room.InRoom() || room.InLobby()) return;
@@ -283,6 +290,8 @@ void LobbyManager::RestartScene() {
 }
 
 engine::Routine LobbyManager::DisconnectAndLoad(bool isQuitting) {
+    if (VoiceServiceManager::HasInstance()) VoiceServiceManager::Instance().UninitializeVoiceServiceClient();
+    net::NetworkManager::DestroyVoiceServiceInstance();
     LeaveRoomLobby();
     co_await engine::WaitWhile([] { return net::Room::Client().InRoom(); });
     if (ChatManager::Instance) ChatManager::Instance->DisconnectChat();

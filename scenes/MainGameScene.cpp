@@ -47,6 +47,7 @@
 #include "scenes/AdvertCanvas.h"
 #include "services/PostOfflineDataCtrl.h"
 #include "services/SendEmailWithAttach.h"
+#include "scenes/VoiceChatScreens.h"
 
 namespace scenes {
 namespace {
@@ -133,6 +134,8 @@ void BuildMainGame(engine::Scene&) {
     BuildTutorialPanel(*canvasObject, *entry.registrationCanvas, *registration, *content);
     // The room's text chat, over everything else.
     BuildChatPanel(*canvasObject, *managers);
+    // The room's voice and text chat, over the text chat's panel.
+    BuildVoiceChatScreens(*canvasObject, *managers, *lobby);
     // The on-screen keyboard, over the chat panel whose field it may type into.
     BuildOnScreenKeyboard(*canvasObject);
     FitPortraitScreens(*canvasObject, screens);

@@ -18,6 +18,8 @@ public:
     void Flush() override {}
     std::unique_ptr<ChatLink> NewChatLink() override;
     std::unique_ptr<VoiceLink> NewVoiceLink() override;
+    // The service runs in this process: the device reaches itself on loopback.
+    std::string LocalAddress() const override { return "127.0.0.1"; }
 
 protected:
     void OpenLink() override;

@@ -23,6 +23,8 @@ void NetworkRoomClient::Flush() {
     }
 }
 
+std::string NetworkRoomClient::LocalAddress() const { return channel_ ? channel_->LocalAddress() : std::string(); }
+
 std::unique_ptr<ChatLink> NetworkRoomClient::NewChatLink() {
     return std::make_unique<NetworkChatLink>(settings_);
 }

@@ -38,6 +38,8 @@ public:
     std::unique_ptr<ChatLink> NewChatLink() override;
     // A voice link to the same server, with the same settings.
     std::unique_ptr<VoiceLink> NewVoiceLink() override;
+    // The local end of the socket to the server.
+    std::string LocalAddress() const override;
 
     // Switch for tests: the socket closes at once without a goodbye, as when the device is killed.
     void DropLink();

@@ -96,6 +96,10 @@ public:
     const msg::VoiceToken& LastVoiceToken() const { return voiceToken_; }
     uint64_t VoiceTokensReceived() const { return voiceTokensReceived_; }
 
+    // This device's own IPv4 address on its link to the room service ("" when it has none): the address other
+    // devices of the room reach it at.
+    virtual std::string LocalAddress() const { return {}; }
+
 protected:
     // Starts the link; Hello is the first message transmitted on it.
     virtual void OpenLink() = 0;

@@ -145,6 +145,13 @@ void WebSocketChannel::Fail(const std::string& failure) {
     });
 }
 
+std::string WebSocketChannel::LocalAddress() const {
+    boost::system::error_code error;
+    const auto local = socket_.local_endpoint(error);
+    if (error || !local.address().is_v4()) return {};
+    return local.address().to_string();
+}
+
 bool WebSocketChannel::Send(std::shared_ptr<const std::string> text) {
     if (text->size() > settings_.maxMessageBytes) {
         engine::Log::Warning("WebSocket: a message of ", text->size(), " bytes is over the limit of ",

@@ -77,6 +77,8 @@ public:
     const WebSocketSettings& Settings() const { return settings_; }
     // The event loop every call of this channel must be made on, and its callbacks run on.
     boost::asio::any_io_executor Executor() { return socket_.get_executor(); }
+    // The IPv4 address of this end of the socket; "" when not connected or not IPv4.
+    std::string LocalAddress() const;
     // Nothing queued or being written.
     bool Flushed() const { return outbox_.Empty(); }
 

@@ -5,6 +5,7 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/CanvasSpace.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
 
 namespace render {
@@ -53,7 +54,22 @@ void Renderer::DrawBranch(const engine::GameObject& object, const DrawSpace& par
     const engine::Vec2 pivot{rect.x + object.rect.pivot.x * rect.width, rect.y + object.rect.pivot.y * rect.height};
     const DrawSpace space = degrees == 0 ? parentSpace : parentSpace.TurnedAbout(pivot, degrees);
     DrawGraphics(object, rect, space);
+    const auto* scroll = object.GetComponent<ui::ScrollRect>();
+    if (!scroll || !scroll->isActiveAndEnabled() || space.turned()) {
+        for (const auto& child : object.children()) DrawBranch(*child, space);
+        return;
+    }
+    // A scroll view shows its content only inside its own rectangle.
+    SDL_Renderer* target = target_.get();
+    const bool wasClipped = SDL_RenderIsClipEnabled(target);
+    SDL_Rect outer{};
+    SDL_RenderGetClipRect(target, &outer);
+    const SDL_FRect view = space.ScreenRect(rect);
+    SDL_Rect clip{static_cast<int>(view.x), static_cast<int>(view.y), static_cast<int>(view.w), static_cast<int>(view.h)};
+    if (wasClipped) SDL_IntersectRect(&clip, &outer, &clip);
+    SDL_RenderSetClipRect(target, &clip);
     for (const auto& child : object.children()) DrawBranch(*child, space);
+    SDL_RenderSetClipRect(target, wasClipped ? &outer : nullptr);
 }
 
 void Renderer::DrawGraphics(const engine::GameObject& object, const engine::Rect& rect, const DrawSpace& space) {

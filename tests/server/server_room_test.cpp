@@ -160,3 +160,11 @@ TEST_F(RemoteRooms, TheLobbyListsTheRoomsOfTheSameVersionOnly) {
 }
 
 }  // namespace
+
+// A device's own address on its room link is the local end of its socket: loopback here, nothing before it connects.
+TEST_F(RemoteRooms, TheLocalAddressIsTheLocalEndOfTheRoomLink) {
+    RemoteDevice& ann = AddDevice("Ann");
+    EXPECT_EQ(ann.client.LocalAddress(), "");
+    RemoteDevice& bea = Connected("Bea");
+    EXPECT_EQ(bea.client.LocalAddress(), "127.0.0.1");
+}

@@ -1,0 +1,159 @@
+#include "scenes/VoiceChatScreens.h"
+
+#include "chat/TextChatUI.h"
+#include "chat/VoiceChatManager.h"
+#include "chat/VoiceMatchControls.h"
+#include "chat/VoiceServiceManager.h"
+#include "chat/VoiceServiceNetworkManager.h"
+#include "platform/io/BuildSettings.h"
+#include "platform/ui/RichText.h"
+#include "platform/ui/ScrollRect.h"
+#include "platform/ui/VerticalLayoutGroup.h"
+#include "room/LobbyManager.h"
+#include "scenes/Artwork.h"
+#include "scenes/Palette.h"
+#include "scenes/SceneKit.h"
+
+namespace scenes {
+namespace {
+
+using namespace palette;
+const media::Color kPanelBlue{0.88f, 0.91f, 0.96f, 1};
+
+// A device toggle: a button with an "On" and an "Off" face, "Off" shown first (the device starts muted).
+engine::GameObject* DeviceToggle(const std::string& name, engine::GameObject* parent, float y,
+                                 const std::string& caption) {
+    auto* toggle = Box(name, parent, 40, y, 430, 110);
+    AddButton(*toggle, kWhite, "", 0, kInk);
+    AddLabel(*Box("Caption", toggle, 30, 0, 250, 110), caption, 40, kInk, ui::TextAnchor::MiddleLeft);
+    AddButton(*Hidden(Box("On", toggle, 290, 15, 120, 80)), kGreen, "On", 36, kWhite)->interactable = false;
+    AddButton(*Box("Off", toggle, 290, 15, 120, 80), kRed, "Off", 36, kWhite)->interactable = false;
+    return toggle;
+}
+
+// A hidden panel of the chat menu with its title and a close button that closes it as `type`.
+engine::GameObject* ChatScreen(engine::GameObject& menu, VoiceChatManager& voice, const std::string& name,
+                               engine::Rect area, const std::string& title, const std::string& type) {
+    engine::Ref<VoiceChatManager> target(&voice);
+    auto* panel = Hidden(Box(name, &menu, area.x, area.y, area.width, area.height));
+    AddImage(*panel, kPanelBlue, Artwork::RoundedPanel());
+    AddLabel(*Box("Title", panel, 30, 20, area.width - 140, 80), title, 40, kInk, ui::TextAnchor::MiddleLeft);
+    AddButton(*Box("Close", panel, area.width - 100, 20, 80, 80), kRed, "X", 40, kWhite)->onClick.Add([target, type] {
+        if (target) target->CloseChat(type);
+    });
+    return panel;
+}
+
+VoiceServiceManager& BuildAdapter() {
+    auto* adapter = engine::GameObject::Create("VoiceServiceManager")->AddComponent<VoiceServiceManager>();
+    adapter->_server = io::BuildSettings::Get("room.server", "embedded");
+    adapter->_domain = io::BuildSettings::Get("voice.domain", "voice.quillora");
+    adapter->_tokenIssuer = io::BuildSettings::Get("voice.issuer", "quillora");
+    adapter->useVoiceAudio = true;
+    return *adapter;
+}
+
+void BuildVoicePanel(engine::GameObject& menu, VoiceChatManager& voice, engine::GameObject& managers) {
+    engine::Ref<VoiceChatManager> target(&voice);
+    auto* panel = ChatScreen(menu, voice, "VoicePanel", {550, 440, 510, 800}, "Voice chat", "voice");
+    voice.voiceChatScreen = panel;
+    auto* mic = DeviceToggle("Microphone", panel, 130, "Microphone");
+    mic->GetComponent<ui::Button>()->onClick.Add([target] {
+        if (target) target->MicBtnClick();
+    });
+    voice.micBtn = mic;
+    auto* speaker = DeviceToggle("Speaker", panel, 260, "Speaker");
+    speaker->GetComponent<ui::Button>()->onClick.Add([target] {
+        if (target) target->SpeakerBtnClick();
+    });
+    voice.speakerBtn = speaker;
+    voice.LogoutButton = ButtonIn(panel, "Logout", 40, 390, 430, "Leave voice chat", kRed, [target] {
+        if (target) target->LogoutOfVoiceService();
+    });
+
+    // The match controls: host, and a join control for every match another player opens.
+    auto* networkObject = engine::GameObject::Create("VoiceNetworkManager", &managers);
+    auto* network = networkObject->AddComponent<VoiceServiceNetworkManager>();
+    auto* matches = menu.AddComponent<VoiceMatchControls>();
+    matches->networkManager = network;
+    engine::Ref<VoiceMatchControls> matchRef(matches);
+    ButtonIn(panel, "HostMatch", 40, 530, 430, "Host a match", kSky, [matchRef] {
+        if (matchRef) matchRef->HostMatch();
+    });
+    auto* list = Box("Matches", panel, 40, 660, 430, 130);
+    auto* layout = list->AddComponent<ui::VerticalLayoutGroup>();
+    layout->spacing = 5;
+    layout->childControlWidth = true;
+    matches->joinList = list;
+    auto* join = Hidden(Box("JoinMatch", panel, 40, 660, 430, 40));
+    AddButton(*join, kGold, "Join", 28, kInk);
+    matches->joinTemplate = join;
+}
+
+void BuildTextPanel(engine::GameObject& menu, VoiceChatManager& voice) {
+    auto* panel = ChatScreen(menu, voice, "TextChatPanel", {60, 440, 960, 760}, "Room voice chat: messages", "text");
+    voice.textChatScreen = panel;
+    auto* view = Box("Lines", panel, 30, 110, 900, 480);
+    AddImage(*view, kNight);
+    auto* scroll = view->AddComponent<ui::ScrollRect>();
+    auto* content = Box("Content", view, 0, 0, 900, 0);
+    auto* stack = content->AddComponent<ui::VerticalLayoutGroup>();
+    stack->padding = {20, 20, 10, 10};
+    stack->spacing = 10;
+    stack->childControlWidth = true;
+    scroll->content = content;
+    auto* line = Hidden(Box("MessageLine", panel, 0, 0, 860, 90));
+    auto* label = line->AddComponent<ui::RichText>();
+    label->fontSize = 30;
+    label->color = kWhite;
+    // On the menu, which is active while logged in: lines arrive while the panel is closed.
+    auto* ui = menu.AddComponent<TextChatUI>();
+    ui->ChatContentObj = content;
+    ui->MessageObject = line;
+    ui->MessageInputField = AddInputField(*Box("Input", panel, 30, 610, 680, 120), "Message", 36,
+                                          ui::InputContentType::Standard);
+    ui->MessageInputField->characterLimit = 200;
+    ui->EnterButton = AddButton(*Box("Send", panel, 730, 610, 200, 120), kSky, "Send", 36, kWhite);
+}
+
+}  // namespace
+
+void BuildVoiceChatScreens(engine::GameObject& canvas, engine::GameObject& managers, LobbyManager& lobby) {
+    BuildAdapter();
+    auto* root = Fill("VoiceChat", &canvas);
+    auto* login = Hidden(Box("VoiceLogin", root, 30, 310, 230, 110));
+    AddImage(*login, kSky, Artwork::RoundedPanel());
+    Label("Caption", login, "Voice chat...", 30, kWhite);
+    lobby.voiceTextChatGO = login;
+
+    auto* voiceObject = engine::GameObject::Create("VoiceChatManager", &managers);
+    voiceObject->AddComponent<media::AudioSource>();
+    auto* voice = voiceObject->AddComponent<VoiceChatManager>();
+    voice->LoginGO = login;
+    voice->notifySound = std::make_shared<media::AudioClip>(media::AudioClip{"chat-message", 0.3f});
+    engine::Ref<VoiceChatManager> target(voice);
+
+    auto* menu = Hidden(Fill("ChatMenu", root));
+    voice->ChatMenu = menu;
+    auto* voiceButton = Box("VoiceButton", menu, 30, 310, 110, 110);
+    AddButton(*voiceButton, kWhite, "Voice", 28, kInk)->onClick.Add([target] {
+        if (target) target->AudioChatBtnClick();
+    });
+    voice->voiceChatBtn = voiceButton;
+    auto* textButton = Box("TextChatButton", menu, 150, 310, 110, 110);
+    AddButton(*textButton, kWhite, "Text", 28, kInk)->onClick.Add([target] {
+        if (target) target->TextChatBtnClick();
+    });
+    voice->textChatBtn = textButton;
+    BuildVoicePanel(*menu, *voice, managers);
+    BuildTextPanel(*menu, *voice);
+
+    auto* note = Popup("HeadsetNote", &canvas, "Use a headset for voice chat, so the others do not hear themselves.");
+    engine::Ref<LobbyManager> lobbyRef(&lobby);
+    ButtonIn(note->FindChild("Box"), "Ok", 250, 280, 400, "OK", kSky, [lobbyRef] {
+        if (lobbyRef) lobbyRef->ShowHideExperiencePopup(false);
+    });
+    lobby.headsetExperienceNotePopupGO = note;
+}
+
+}  // namespace scenes
