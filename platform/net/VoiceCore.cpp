@@ -72,7 +72,9 @@ void VoiceCore::Close(ConnectionId link) {
     if (it == sessions_.end()) return;
     Session& s = it->second;
     while (!s.channels.empty()) Leave(link, s, s.channels.begin()->first, false);
-    if (s.loggedIn) engine::Log::Info("Voice service: ", s.displayName, " (", s.accountName, ") logged out");
+    if (s.loggedIn)
+        engine::Log::Info("Voice service: ", s.displayName, " (", s.accountName, ") logged out after ",
+                          s.framesReceived, " audio frames");
     sessions_.erase(it);
 }
 
@@ -182,6 +184,7 @@ void VoiceCore::On(ConnectionId, Session& s, const msg::VoiceSendText& m) {
 }
 
 void VoiceCore::On(ConnectionId link, Session& s, const msg::VoiceAudioFrame& m) {
+    ++s.framesReceived;
     const auto it = s.channels.find(m.channel);
     if (it == s.channels.end() || !it->second.audio || s.transmitsInto != m.channel)
         return DropFrame(s, "it does not transmit into '" + m.channel + "'");

@@ -13,6 +13,7 @@
 // session ends. Ending a session (logout, refusal, replacement, the room left) sends VoiceLoggedOut and forgets
 // the link: a new login takes a new link. Refused and malformed requests are logged; the service keeps serving.
 #include <chrono>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <set>
@@ -83,6 +84,7 @@ private:
         Budget texts;
         Budget frames;
         bool droppingFrames = false;  // frames are being dropped: logged once per run
+        uint64_t framesReceived = 0;  // every audio frame that reached the service, relayed or not
     };
     using ChannelKey = std::pair<const ServerRoom*, std::string>;
 

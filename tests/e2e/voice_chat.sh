@@ -146,4 +146,14 @@ for name in Ada Bea Cid; do
 done
 [ -z "$(lines_of Dan)" ] || fail "Dan, in room B, got room A's lines: $(lines_of Dan)"
 script_errors Ada Bea Cid Dan
+
+# The server, stopped, counts the audio frames each voice session sent it: none from those who never tapped.
+kill -TERM "$server_pid"
+wait "$server_pid" || true
+server_pid=
+frames_of() { sed -n "s/.*Voice service: $1 (.*) logged out after \([0-9]*\) audio frames.*/\1/p" "$work/server.log"; }
+for name in Bea Cid Dan; do
+  [ "$(frames_of "$name")" = 0 ] || fail "quiz-server got audio frames from $name: '$(frames_of "$name")'"
+done
+above "$(frames_of Ada)" 0 || fail "quiz-server got no audio frames from Ada"
 echo "1 passed, 0 failed"

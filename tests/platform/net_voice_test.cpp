@@ -198,6 +198,11 @@ TEST_F(VoiceService, FramesAreBoundedInRate) {
         Send(ann, VoiceAudioFrame{"Quiz_Spring_1", i, "AAAA"});
     }
     EXPECT_EQ(bob.Take().size(), 50u) << "fifty a second pass";
+    // The logout line counts every frame that reached the service, the dropped ones too.
+    core.Voice().Close(ann.id);
+    core.Voice().Close(bob.id);
+    EXPECT_TRUE(log.Contains("Ann (acc-Ann) logged out after 80 audio frames"));
+    EXPECT_TRUE(log.Contains("Bob (acc-Bob) logged out after 0 audio frames"));
 }
 
 TEST_F(VoiceService, TextsAreCleanAndBoundedAndANoticeIsTheCoresOwn) {
