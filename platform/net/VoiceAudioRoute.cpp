@@ -25,8 +25,14 @@ AudioRoute::~AudioRoute() {
 }
 
 void AudioRoute::FollowInput(bool muted) {
-    if (muted) audio_.CloseCapture();
-    else if (!audio_.OpenCapture()) engine::Log::Warning("Voice client: the microphone could not be opened");
+    if (!muted) {
+        if (!audio_.OpenCapture()) engine::Log::Warning("Voice client: the microphone could not be opened");
+        return;
+    }
+    // What was captured and not yet sent goes with the device: nothing leaves after this line.
+    if (audio_.IsCaptureOpen())
+        engine::Log::Info("Voice client: microphone muted after ", sequence_, " audio frames sent");
+    audio_.CloseCapture();
 }
 
 void AudioRoute::Heard(const LoginSession& login, const msg::VoiceAudioRelayed& frame) {

@@ -156,4 +156,7 @@ for name in Bea Cid Dan; do
   [ "$(frames_of "$name")" = 0 ] || fail "quiz-server got audio frames from $name: '$(frames_of "$name")'"
 done
 above "$(frames_of Ada)" 0 || fail "quiz-server got no audio frames from Ada"
+# Ada's device counts what it had sent when her tap and her logout muted the microphone: nothing came after.
+sent=$(sed -n 's/.*Voice client: microphone muted after \([0-9]*\) audio frames sent.*/\1/p' "$work/Ada.log" | tail -n 1)
+[ "$(frames_of Ada)" = "$sent" ] || fail "quiz-server got $(frames_of Ada) frames from Ada, she sent $sent before muting"
 echo "1 passed, 0 failed"

@@ -95,6 +95,7 @@ TEST_F(VoiceClientAudio, TheMicrophoneSendsOnlyWhileOpenAndIsHeardWhereTheSpeake
     bob.Take();
     RunFor(0.6);
     EXPECT_EQ(framesIn["Quiz_1"], sent) << "nothing after the microphone is muted";
+    EXPECT_TRUE(log.Contains("Voice client: microphone muted after " + std::to_string(sent) + " audio frames sent"));
     EXPECT_FALSE(annAtBob.speechDetected);
     EXPECT_FALSE(Saw(bob, "speech Ann on"));
     const std::vector<double> levels = testsupport::OutputToneLevels(outputFile, kTone, 0.1, heardFrom);
