@@ -1,6 +1,9 @@
 // The default lobby and its room list: complete snapshots on joining and after every change to a listed room.
 #include <functional>
 
+#include "platform/net/DeviceKey.h"
+#include "platform/net/RoomListMessages.h"
+#include "platform/net/RoomMessageCodec.h"
 #include "tests/platform/net_room_fixture.h"
 
 namespace {
@@ -125,6 +128,59 @@ TEST_F(RoomLobby, AClientInARoomIsNotInTheLobbyAndIsConnectedAgainAfterLeaving) 
     ASSERT_TRUE(ann.client.JoinLobby());
     Frame();
     EXPECT_EQ(ann.Take(), (Lines{"joinedLobby", "roomList Quiz_2/1"}));
+}
+
+// 800 rooms make a list longer than one message: it comes in parts, each within the limit, and a lobby member
+// holds the whole list, in creation order, once the closing update came; a change sends the whole list again.
+TEST_F(RoomLobby, AListLongerThanAMessageComesInPartsAndIsWholeOnArrival) {
+    constexpr int kRooms = 800;
+    std::vector<Listing> expected;
+    for (int i = 0; i < kRooms; ++i) {
+        const std::string name = "Quiz_Spring_" + std::to_string(i);
+        InRoom("P" + std::to_string(i), name);
+        expected.push_back({name, true, true, 1, 0, {}});
+    }
+    std::vector<std::string> texts;  // what a network client of the core would read
+    const net::ConnectionId raw = core.Open([&](const net::OutgoingRoomMessage& m) { texts.push_back(*m.Text()); });
+    core.Receive(raw, net::msg::Hello{"quiz", "1", net::NewDeviceKey()});
+    core.Receive(raw, net::msg::JoinLobby{});
+    ASSERT_GT(texts.size(), 3u) << "welcome, lobby joined, the parts and the update";
+    EXPECT_TRUE(texts[2].starts_with(R"({"type":"roomListPart",)")) << texts[2].substr(0, 40);
+    EXPECT_TRUE(texts.back().starts_with(R"({"type":"roomListUpdate",)")) << texts.back().substr(0, 40);
+    for (const std::string& text : texts) EXPECT_LE(text.size(), net::kMaxRoomMessageBytes);
+
+    Device& watcher = InLobby("Wes");
+    EXPECT_EQ(watcher.client.RoomList(), expected);
+    watcher.Take();
+    devices[0].client.LeaveRoom();
+    Frame();
+    expected.erase(expected.begin());
+    const Lines seen = watcher.Take();
+    ASSERT_EQ(seen.size(), 1u) << "one update for the whole list";
+    EXPECT_TRUE(seen[0].starts_with("roomList Quiz_Spring_1/1 Quiz_Spring_2/1"));
+    EXPECT_EQ(watcher.client.RoomList(), expected);
+    core.Close(raw);
+}
+
+TEST(RoomListMessages, PartsStayWithinTheLimitAndAnEntryThatFitsNoMessageIsLeftOut) {
+    engine::LogCapture log;
+    const Listing a{"A" + std::string(500, 'a'), true, true, 1, 0, {}};
+    const Listing b{"B" + std::string(500, 'b'), true, true, 1, 0, {}};
+    Listing huge{"Huge", true, true, 1, 0, {}};
+    for (int i = 0; i < 40; ++i) huge.listedProperties["property" + std::string(30, 'p') + std::to_string(i)] = i;
+    constexpr size_t kLimit = 1024;
+    const std::vector<net::OutgoingRoomMessage> messages = net::RoomListMessages({a, huge, b}, kLimit);
+    ASSERT_EQ(messages.size(), 2u);
+    const auto* part = std::get_if<net::msg::RoomListPart>(messages[0].Message());
+    const auto* update = std::get_if<net::msg::RoomListUpdate>(messages[1].Message());
+    ASSERT_TRUE(part && update);
+    EXPECT_EQ(part->rooms, std::vector<Listing>{a});
+    EXPECT_EQ(update->rooms, std::vector<Listing>{b});
+    for (const auto& m : messages) EXPECT_LE(m.Text()->size(), kLimit);
+    EXPECT_TRUE(log.Contains("room 'Huge' is left out of the room list"));
+    const std::vector<net::OutgoingRoomMessage> none = net::RoomListMessages({}, kLimit);
+    ASSERT_EQ(none.size(), 1u);
+    EXPECT_EQ(*none[0].Text(), R"({"type":"roomListUpdate","rooms":[]})") << "an empty list is one update";
 }
 
 }  // namespace

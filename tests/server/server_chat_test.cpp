@@ -62,7 +62,7 @@ protected:
     // A raw room connection in `room` as `nickName`; the chat token the server gave it.
     std::string RawMemberToken(RawWebSocket& raw, const std::string& nickName, const std::string& room) {
         size_t read = 0;
-        raw.Send(R"({"type":"hello","appId":"quiz","gameVersion":"1"})");
+        raw.Send(R"({"type":"hello","appId":"quiz","gameVersion":"1","deviceKey":"raw-client-device-1"})");
         raw.Send(R"({"type":"joinOrCreateRoom","name":")" + room +
                  R"(","options":{"visible":true,"maxPlayers":0,"customProperties":{},"lobbyListedKeys":[]},"nickName":")" +
                  nickName + R"("})");
