@@ -47,14 +47,6 @@ protected:
         }
         return chat;
     }
-    // A raw client, polled every frame, reading.
-    RawWebSocket& Raw() {
-        RawWebSocket& raw = raws.emplace_back(server.Port());
-        loop.onInput.Add([&raw] { raw.Poll(); });
-        raw.StartReading();
-        EXPECT_TRUE(StepUntil([&] { return raw.IsOpen(); }));
-        return raw;
-    }
     // The raw client's next text after the `read` it has read, once it came ("closed" when none will).
     std::string NextText(RawWebSocket& raw, size_t& read) {
         EXPECT_TRUE(StepUntil([&] { return raw.Received().size() > read || raw.Closed(); }));
@@ -80,7 +72,6 @@ protected:
     }
 
     std::deque<ChatDevice> chats;
-    std::deque<RawWebSocket> raws;
 };
 
 TEST_F(ServerChat, LinesReachTheirRoomOnly) {

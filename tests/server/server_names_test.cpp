@@ -25,14 +25,6 @@ std::string JoinAs(const std::string& nickName, const std::string& room) {
 
 class ServerNames : public servertest::RemoteRoomFixture {
 protected:
-    // A raw client, polled every frame, reading, its socket open.
-    RawWebSocket& Raw() {
-        RawWebSocket& raw = raws.emplace_back(server.Port());
-        loop.onInput.Add([&raw] { raw.Poll(); });
-        raw.StartReading();
-        EXPECT_TRUE(StepUntil([&] { return raw.IsOpen(); }));
-        return raw;
-    }
     // Steps until the raw client got a text that starts with `start`; that text ("" when none came).
     std::string Awaited(RawWebSocket& raw, const std::string& start) {
         std::string found;
@@ -44,8 +36,6 @@ protected:
         });
         return found;
     }
-
-    std::deque<RawWebSocket> raws;
 };
 
 const std::string kRefused = R"({"type":"roomRequestFailed")";

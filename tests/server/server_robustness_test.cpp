@@ -46,8 +46,6 @@ protected:
         }
         return joinNumber;
     }
-
-    std::deque<RawWebSocket> raws;
 };
 
 TEST_F(MisbehavingClients, MalformedMessagesAreDroppedAndTheSenderIsStillServed) {
