@@ -139,17 +139,18 @@ void RoomCore::On(Connection& c, const msg::SetRoomOpen& m) {
 }
 
 void RoomCore::On(Connection& c, const msg::SetRoomProperties& m) {
-    if (ServerRoom* room = RoomOfMaster(c, "setting room properties")) {
-        room->SetProperties(m.properties);
-        ListChanged(c);
-    }
+    if (ServerRoom* room = RoomOfMaster(c, "setting room properties"))
+        PropertiesChanged(c, "setting room properties", room->SetProperties(m.properties));
 }
 
 void RoomCore::On(Connection& c, const msg::SetLobbyListedKeys& m) {
-    if (ServerRoom* room = RoomOfMaster(c, "setting the lobby-listed keys")) {
-        room->SetLobbyListedKeys(m.keys);
-        ListChanged(c);
-    }
+    if (ServerRoom* room = RoomOfMaster(c, "setting the lobby-listed keys"))
+        PropertiesChanged(c, "setting the lobby-listed keys", room->SetLobbyListedKeys(m.keys));
+}
+
+void RoomCore::PropertiesChanged(Connection& c, const char* operation, const std::string& refusal) {
+    if (refusal.empty()) return ListChanged(c);
+    engine::Log::Warning("Room service: ", operation, " from ", c.userId, " refused: ", refusal);
 }
 
 void RoomCore::On(Connection& c, const msg::HandOverMaster& m) {
@@ -261,6 +262,11 @@ void RoomCore::Fail(Connection& c, bool creating, FailureCode code, std::string 
 void RoomCore::Create(Connection& c, const std::string& name, const RoomOptions& options, const std::string& nickName) {
     if (name.empty()) {
         Fail(c, true, FailureCode::Other, "a room needs a name");
+        return;
+    }
+    if (std::string refusal = ServerRoom::PropertiesRefusal(options.customProperties, options.lobbyListedKeys);
+        !refusal.empty()) {
+        Fail(c, true, FailureCode::Other, std::move(refusal));
         return;
     }
     c.universe->rooms.push_back(std::make_unique<ServerRoom>(name, options));

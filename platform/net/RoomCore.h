@@ -132,6 +132,7 @@ private:
     void Enter(Connection& c, ServerRoom& room, const std::string& nickName, bool created);
     void LeaveRoom(Connection& c);
     ServerRoom* RoomOfMaster(Connection& c, const char* operation);
+    void PropertiesChanged(Connection& c, const char* operation, const std::string& refusal);
     ServerRoom* FindRoom(Universe& universe, const std::string& name);
     void SendToMembers(const ServerRoom& room, const OutgoingRoomMessage& message, int exceptJoinNumber = 0);
     void Send(Connection& c, msg::ServerMessage message) { c.deliver(OutgoingRoomMessage(std::move(message))); }

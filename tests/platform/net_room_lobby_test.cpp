@@ -183,4 +183,59 @@ TEST(RoomListMessages, PartsStayWithinTheLimitAndAnEntryThatFitsNoMessageIsLeftO
     EXPECT_EQ(*none[0].Text(), R"({"type":"roomListUpdate","rooms":[]})") << "an empty list is one update";
 }
 
+// A master can make its room hold only so many properties and listed keys, each key bounded: what goes beyond is
+// refused whole and the listing stays as it was.
+TEST_F(RoomLobby, PropertiesAndListedKeysAreBoundedAndWhatGoesBeyondIsRefused) {
+    const auto properties = [](int count, const std::string& prefix = "p") {
+        net::RoomProperties out;
+        for (int i = 0; i < count; ++i) out[prefix + std::to_string(i)] = i;
+        return out;
+    };
+    Device& watcher = InLobby("Wes");
+    Device& ann = Connected("Ann");
+    net::RoomOptions crowded;
+    crowded.customProperties = properties(33);
+    std::string refusal;
+    ann.client.events.createRoomFailed.Add([&](net::FailureCode, const std::string& m) { refusal = m; });
+    ann.client.JoinOrCreateRoom("Quiz_1", crowded);
+    Frame();
+    EXPECT_EQ(refusal, "a room holds at most 32 properties and lobby-listed keys");
+    net::RoomOptions options = CampaignRoom(4, 7);
+    options.customProperties = properties(31);
+    options.customProperties["campaign"] = 7;
+    ann.client.JoinOrCreateRoom("Quiz_1", options);
+    Frame();
+    ASSERT_TRUE(ann.client.InRoom());
+    watcher.Take();
+    const Listing listed{"Quiz_1", true, true, 1, 4, {{"campaign", 7}}};
+    const struct {
+        const char* label;
+        std::function<void()> act;
+        const char* logged;
+    } cases[] = {
+        {"a 33rd property", [&] { ann.client.SetCustomProperties({{"one more", 1}}); },
+         "setting room properties from user2 refused: a room holds at most 32"},
+        {"a key of 65 bytes", [&] { ann.client.SetCustomProperties({{std::string(65, 'k'), 1}}); },
+         "setting room properties from user2 refused: a property key is longer than 64 bytes"},
+        {"33 listed keys",
+         [&] {
+             std::vector<std::string> keys;
+             for (const auto& [key, value] : properties(33, "k")) keys.push_back(key);
+             ann.client.SetPropertiesListedInLobby(keys);
+         },
+         "setting the lobby-listed keys from user2 refused: a room holds at most 32"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        c.act();
+        Frame();
+        EXPECT_EQ(log.Count(c.logged), 1);
+        EXPECT_EQ(watcher.Take(), Lines{});
+        EXPECT_EQ(watcher.client.RoomList(), std::vector<Listing>{listed});
+    }
+    ann.client.SetCustomProperties({{"campaign", 8}});  // a value changed is no property more
+    Frame();
+    EXPECT_EQ(watcher.client.RoomList(), (std::vector<Listing>{{"Quiz_1", true, true, 1, 4, {{"campaign", 8}}}}));
+}
+
 }  // namespace
