@@ -144,6 +144,7 @@ TEST_F(RoomLobby, AListLongerThanAMessageComesInPartsAndIsWholeOnArrival) {
     const net::ConnectionId raw = core.Open([&](const net::OutgoingRoomMessage& m) { texts.push_back(*m.Text()); });
     core.Receive(raw, net::msg::Hello{"quiz", "1", net::NewDeviceKey()});
     core.Receive(raw, net::msg::JoinLobby{});
+    core.Close(raw);  // before any check may end the test: it writes to `texts`
     ASSERT_GT(texts.size(), 3u) << "welcome, lobby joined, the parts and the update";
     EXPECT_TRUE(texts[2].starts_with(R"({"type":"roomListPart",)")) << texts[2].substr(0, 40);
     EXPECT_TRUE(texts.back().starts_with(R"({"type":"roomListUpdate",)")) << texts.back().substr(0, 40);
@@ -159,7 +160,6 @@ TEST_F(RoomLobby, AListLongerThanAMessageComesInPartsAndIsWholeOnArrival) {
     ASSERT_EQ(seen.size(), 1u) << "one update for the whole list";
     EXPECT_TRUE(seen[0].starts_with("roomList Quiz_Spring_1/1 Quiz_Spring_2/1"));
     EXPECT_EQ(watcher.client.RoomList(), expected);
-    core.Close(raw);
 }
 
 TEST(RoomListMessages, PartsStayWithinTheLimitAndAnEntryThatFitsNoMessageIsLeftOut) {
