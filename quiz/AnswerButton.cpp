@@ -1,7 +1,7 @@
 #include "quiz/AnswerButton.h"
 
+#include "content/InterfaceText.h"
 #include "platform/ui/Tween.h"
-
 
 namespace {
 template <class T>
@@ -13,6 +13,11 @@ T* ChildComponent(const engine::GameObject& button, const char* child) {
 
 ui::Text* AnswerButton::AnswerText(const engine::GameObject& button) { return ChildComponent<ui::Text>(button, "AnswerText"); }
 ui::Text* AnswerButton::LetterText(const engine::GameObject& button) { return ChildComponent<ui::Text>(button, "ImgCircleText"); }
+std::string AnswerButton::Letter(int slot) {
+    static const char* const identifiers[] = {"answerLetterATxt", "answerLetterBTxt", "answerLetterCTxt",
+                                              "answerLetterDTxt"};
+    return slot >= 0 && slot < 4 ? content::InterfaceText(identifiers[slot]) : std::string();
+}
 engine::GameObject* AnswerButton::Tick(const engine::GameObject& button) { return button.FindChild("smallTickImg"); }
 engine::GameObject* AnswerButton::Cross(const engine::GameObject& button) { return button.FindChild("smallCrossImg"); }
 

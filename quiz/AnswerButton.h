@@ -11,6 +11,8 @@
 struct AnswerButton {
     static ui::Text* AnswerText(const engine::GameObject& button);
     static ui::Text* LetterText(const engine::GameObject& button);
+    // The letter of the answer in place `slot` (0 to 3), from the interface-text table.
+    static std::string Letter(int slot);
     static engine::GameObject* Tick(const engine::GameObject& button);
     static engine::GameObject* Cross(const engine::GameObject& button);
     static ui::Image* Picture(const engine::GameObject& button) { return button.GetComponent<ui::Image>(); }
