@@ -23,7 +23,7 @@ const std::vector<std::string>& InterfaceTextIdentifiers() {
         "roomFullTxt", "connectionLostTxt", "disconnectedTxt", "restartBtnTxt", "savedFormTxt", "yesBtnTxt",
         "newPlayerBtnTxt", "askStartGameTxt", "startBtnTxt", "waitBtnTxt", "connectingToServerTxt",
         "quizRegistrationTxt", "ageHintTxt", "registerBtnTxt", "waitingApprovalTxt", "backBtnTxt",
-        "termsBtnTxt", "privacyBtnTxt", "closeBtnTxt",
+        "termsBtnTxt", "privacyBtnTxt", "closeBtnTxt", "savePendingBtnTxt", "sendPendingBtnTxt",
         // The game screens and the bonus wheel.
         "newGameBtnTxt", "shareBtnTxt", "quitBtnTxt", "finalScoreTxt", "leaderboardTxt", "rulesTxt",
         "preparingQuestionsTxt", "answerLetterATxt", "answerLetterBTxt", "answerLetterCTxt", "answerLetterDTxt",

@@ -1,6 +1,7 @@
 #include "quiz/AnswerButton.h"
 
-#include "content/InterfaceText.h"
+#include <algorithm>
+
 #include "platform/ui/Tween.h"
 
 namespace {
@@ -13,10 +14,10 @@ T* ChildComponent(const engine::GameObject& button, const char* child) {
 
 ui::Text* AnswerButton::AnswerText(const engine::GameObject& button) { return ChildComponent<ui::Text>(button, "AnswerText"); }
 ui::Text* AnswerButton::LetterText(const engine::GameObject& button) { return ChildComponent<ui::Text>(button, "ImgCircleText"); }
-std::string AnswerButton::Letter(int slot) {
+const char* AnswerButton::LetterIdentifier(int slot) {
     static const char* const identifiers[] = {"answerLetterATxt", "answerLetterBTxt", "answerLetterCTxt",
                                               "answerLetterDTxt"};
-    return slot >= 0 && slot < 4 ? content::InterfaceText(identifiers[slot]) : std::string();
+    return identifiers[std::clamp(slot, 0, 3)];
 }
 engine::GameObject* AnswerButton::Tick(const engine::GameObject& button) { return button.FindChild("smallTickImg"); }
 engine::GameObject* AnswerButton::Cross(const engine::GameObject& button) { return button.FindChild("smallCrossImg"); }

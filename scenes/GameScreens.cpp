@@ -28,7 +28,7 @@ engine::GameObject* AnswerButtonObject(engine::GameObject* parent, int slot) {
     button->AddComponent<ui::Button>();
     auto* letter = Box("ImgCircleText", button, 20, 15, 100, 100);
     AddImage(*letter, kSky, Artwork::Disc());
-    AddLabel(*letter, AnswerButton::Letter(slot), 48, kWhite);
+    AddLabel(*letter, Caption{AnswerButton::LetterIdentifier(slot)}, 48, kWhite);
     auto* label = AddLabel(*Box("AnswerText", button, 140, 0, 640, 130), "", 40, kInk, ui::TextAnchor::MiddleLeft);
     label->resizeTextMinSize = 20;
     label->resizeTextMaxSize = 40;
