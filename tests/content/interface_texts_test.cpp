@@ -93,6 +93,25 @@ TEST_F(InterfaceTexts, MissingFolderIsRebuiltOnceThenTheLoadAppliesIt) {
     EXPECT_EQ(Labels(), (std::vector<std::string>{"Rebuilt hi", "is loaded", "Rebuilt hi", ""}));
 }
 
+TEST_F(InterfaceTexts, ACampaignWithoutAnEntryWritesNoTextForIt) {
+    // "Alpha" greets; "Beta" has no greeting, so its file holds none, not Alpha's.
+    auto document = std::make_shared<CampaignsUpdateData>();
+    CampaignData alpha;
+    alpha.name = "Alpha";
+    alpha.translations = {Language("en")};
+    UIUpdateData greeting;
+    greeting.identifier = "greetTxt";
+    greeting.translations = {{"en", "Alpha hi"}};
+    alpha.userInterfaceTexts = {greeting};
+    CampaignData beta = alpha;
+    beta.name = "Beta";
+    beta.userInterfaceTexts.clear();
+    document->campaigns = {alpha, beta};
+    RunToEnd(manager->SaveUITextToJsonFile(document));
+    EXPECT_EQ(io::Files::ReadAll(Root() + "/UIText/Beta/en/UIText.json").value_or(""),
+              "{\n  \"textContent\": [\n    null,\n    null,\n    null,\n    null\n  ]\n}");
+}
+
 TEST_F(InterfaceTexts, FolderThatStaysMissingEndsOnTheBuiltInTexts) {
     // A campaigns copy whose document writes no interface-text file: no endless rebuild and reload.
     parser->SetCampaignsUpdateData(std::make_shared<CampaignsUpdateData>());
