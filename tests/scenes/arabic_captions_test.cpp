@@ -4,7 +4,9 @@
 // to left, and no caption overflows its control, in Arabic as in English.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <map>
 
 #include "content/InterfaceText.h"
 #include "content/UITextCaption.h"
