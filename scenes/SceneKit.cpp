@@ -51,7 +51,11 @@ ui::Text* AddLabel(engine::GameObject& object, const LabelText& text, int size, 
                    ui::TextAnchor alignment) {
     auto* label = object.AddComponent<ui::Text>();
     label->text = text.text;
-    if (text.identifier) object.AddComponent<UITextCaption>()->identifier = text.identifier;
+    if (text.identifier) {
+        object.AddComponent<UITextCaption>()->identifier = text.identifier;
+        // A caption that starts at the left edge in English starts at the right edge in Arabic.
+        if (alignment == ui::TextAnchor::MiddleLeft) object.tag = "flipAlingnmentToArabic";
+    }
     label->fontSize = size;
     label->color = color;
     label->alignment = alignment;

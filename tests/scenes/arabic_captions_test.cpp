@@ -14,9 +14,11 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/LogCapture.h"
 #include "platform/io/Files.h"
+#include "platform/io/Prefs.h"
 #include "platform/media/ImageCodec.h"
 #include "platform/render/OffscreenBackend.h"
 #include "platform/ui/CanvasSpace.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/ui/LayoutGroup.h"
 #include "presentation/ArabicText.h"
 #include "presentation/ArabicTextManualUpdate.h"
@@ -174,6 +176,31 @@ TEST_F(ArabicCaptions, ATableChangeWhileArabicShowsReachesEveryKindOfCaption) {
     EXPECT_TRUE(Joined(CopyOf(*play)->text)) << CopyOf(*play)->text;
     EXPECT_EQ(LogicalText(*hint), "الاسم الكامل");
     EXPECT_TRUE(Joined(hint->text)) << hint->text;
+}
+
+TEST_F(ArabicCaptions, TheCampaignListShowsItsRowsJoinedAndPicksTheLogicalName) {
+    io::Files::WriteAll(data / "UpdateData" / "api_json", R"({"campaigns": [
+      {"id": 6, "name": "Sahara", "translations": [{"language": "ar"}],
+       "questions": [{"id": 1, "translations": [{"language": "ar", "text": "Q?"}]}]},
+      {"id": 7, "name": "واحة", "translations": [{"language": "ar"}],
+       "questions": [{"id": 2, "translations": [{"language": "ar", "text": "Q?"}]}]}]})");
+    LoadArabicCampaign(ArabicInterfaceTexts());
+    ASSERT_TRUE(RunUntil([&] { return FormShaped(); }, 15));
+    auto& events = *ui::EventSystem::Instance;
+    ASSERT_TRUE(events.Click(*engine::GameObject::Find("MainCanvas/RegistrationCanvas/Campaign")));
+    // The list's caption, left-aligned in English, starts at the right.
+    const ui::Text* caption = engine::GameObject::Find("MainCanvas/ContentView/CampaignCaption")->GetComponent<ui::Text>();
+    ASSERT_TRUE(CopyOf(*caption));
+    EXPECT_EQ(CopyOf(*caption)->alignment, ui::TextAnchor::MiddleRight);
+    auto* list = engine::GameObject::Find("MainCanvas/ContentView/CampaignDropdown");
+    ASSERT_TRUE(list && events.Click(*list));
+    const ui::Text* oasis = list->FindChild("List/1")->GetComponent<ui::Text>();
+    EXPECT_TRUE(Joined(oasis->text)) << oasis->text;
+    EXPECT_EQ(list->FindChild("List/0")->GetComponent<ui::Text>()->text, "Sahara");
+    Advance(0.3);
+    KeepScreenshot("arabic-campaign-list.png");
+    ASSERT_TRUE(events.Click(*list->FindChild("List/1")));
+    EXPECT_EQ(io::Prefs::GetString("SelectedCampaignPrefs"), "واحة");
 }
 
 TEST_F(ArabicCaptions, AnEntryTheTableLacksShowsTheBuiltInText) {
