@@ -1,6 +1,8 @@
 #include "scenes/BonusWheelScreen.h"
 
 #include <cmath>
+#include <numbers>
+#include <vector>
 
 #include "platform/ui/InputField.h"
 #include "quiz/FortuneWheelManager.h"
@@ -15,6 +17,17 @@ namespace {
 using namespace palette;
 
 const char* kSegments[12] = {"+50", "-20", "+10", "T-shirt", "+30", "-10", "Mug", "+20", "+100", "-30", "Cap", "+40"};
+// Twelve light hues, one per segment, for dark text.
+const std::vector<media::Color> kSegmentColours = {
+    {1.0f, 0.62f, 0.6f, 1},  {1.0f, 0.76f, 0.5f, 1},  {1.0f, 0.9f, 0.45f, 1},  {0.84f, 0.95f, 0.5f, 1},
+    {0.62f, 0.92f, 0.6f, 1}, {0.5f, 0.9f, 0.8f, 1},   {0.52f, 0.86f, 0.98f, 1}, {0.62f, 0.74f, 1.0f, 1},
+    {0.76f, 0.66f, 1.0f, 1}, {0.9f, 0.64f, 0.98f, 1}, {1.0f, 0.64f, 0.84f, 1}, {0.85f, 0.8f, 0.72f, 1}};
+constexpr float kDiscSide = 860;
+
+// Where segment k's centre sits on the disc at rest, counter-clockwise from the right. A spin ends at the
+// rotation -(s + 1800), a clockwise turn of s, and pays segment (3 - s/30) mod 12: so segment k lies a
+// turn of 30 (3 - k) before the top, where the pointer is.
+float SegmentDegrees(int k) { return 90.0f + 30.0f * static_cast<float>(3 - k); }
 
 }  // namespace
 
@@ -28,21 +41,23 @@ BonusWheelScreen BuildBonusWheel(engine::GameObject& canvas) {
     auto* delta = AddLabel(*Box("CoinsDelta", s.panel, 640, 330, 380, 70), "", 40, kWhite, ui::TextAnchor::MiddleRight);
     delta->gameObject().SetActive(false);
 
-    auto* circle = Centred("Circle", s.panel, 860, 860, 0, -60);
-    AddImage(*circle, kSky, Artwork::Disc());
+    auto* circle = Centred("Circle", s.panel, kDiscSide, kDiscSide, 0, -60);
+    AddImage(*circle, kWhite, Artwork::Pie(static_cast<int>(kDiscSide), kSegmentColours, SegmentDegrees(0), -30));
     std::vector<engine::Ref<ui::Text>> segments;
-    for (int i = 0; i < 12; ++i) {
-        // Segment i sits at 90 + 30 i degrees on the disc, so a rotation of 30 k brings the k-th under the pointer.
-        const float angle = (90.0f + 30.0f * static_cast<float>(i)) * 3.14159265f / 180.0f;
-        auto* slot = Centred("Segment" + std::to_string(i), circle, 220, 80, 300 * std::cos(angle), -300 * std::sin(angle));
-        slot->rect.localEulerAngles.z = 30.0f * static_cast<float>(i);
-        segments.emplace_back(AddLabel(*slot, kSegments[i], 40, kWhite));
+    for (int k = 0; k < 12; ++k) {
+        // Along the rim, upright when the segment is under the pointer.
+        const float degrees = SegmentDegrees(k);
+        const float radians = degrees * std::numbers::pi_v<float> / 180;
+        auto* slot = Centred("Segment" + std::to_string(k), circle, 220, 80, 300 * std::cos(radians), -300 * std::sin(radians));
+        slot->rect.localEulerAngles.z = degrees - 90;
+        segments.emplace_back(AddLabel(*slot, kSegments[k], 44, kInk));
     }
-    auto* pointer = Centred("Pointer", s.panel, 60, 90, 0, -520);
-    AddImage(*pointer, kGold, Artwork::Disc());
+    auto* pointer = Centred("Pointer", s.panel, 70, 96, 0, -500);
+    AddImage(*pointer, kGold, Artwork::Pointer())->raycastTarget = false;
 
     auto* turn = Box("Turn", s.panel, 340, 1500, 400, 140);
     auto* button = AddButton(*turn, kGold, "Spin", 52, kInk);
+    button->interactable = false;  // until the player form is sent
     auto* score = AddLabel(*Box("Won", s.panel, 0, 1660, 1080, 100), "", 56, kGold);
     score->gameObject().SetActive(false);
     auto* info = AddLabel(*Box("Info", s.panel, 0, 1660, 1080, 100), "Tap Spin to turn the wheel", 40, kWhite);
@@ -80,8 +95,11 @@ BonusWheelScreen BuildBonusWheel(engine::GameObject& canvas) {
     s.form->startBtn = start;
     s.form->registrationGO = formObject;
     engine::Ref<Registration> form(s.form);
-    start->onClick.Add([form] {
-        if (form) form->ClickStartBtn();
+    engine::Ref<ui::Button> spin(button);
+    start->onClick.Add([form, spin] {
+        if (!form) return;
+        form->ClickStartBtn();
+        if (spin) spin->interactable = true;
     });
     return s;
 }

@@ -1,0 +1,109 @@
+// The bonus wheel as the player sees it, drawn offscreen: at every end angle the segment text under the
+// pointer is the one paid, on one sector colour; and the spin control takes no tap while the player form
+// covers the wheel.
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "platform/render/OffscreenBackend.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/EventSystem.h"
+#include "quiz/FortuneWheelManager.h"
+#include "quiz/Registration.h"
+#include "scenes/BonusWheelScreen.h"
+#include "tests/support/EngineFixture.h"
+#include "tests/support/TempFolders.h"
+
+namespace {
+
+class BonusWheelScene : public testsupport::EngineFixture {
+protected:
+    void SetUp() override {
+        auto* canvas = engine::GameObject::Create("MainCanvas");
+        canvas->AddComponent<ui::Canvas>();
+        events = canvas->AddComponent<ui::EventSystem>();
+        screen = scenes::BuildBonusWheel(*canvas);
+        screen.panel->SetActive(true);
+        Frame();
+    }
+    engine::GameObject& Child(const std::string& path) { return *screen.panel->FindChild(path); }
+    void SendForm() {
+        for (const char* field : {"PlayerForm/Name", "PlayerForm/Email", "PlayerForm/Mobile"}) {
+            ASSERT_TRUE(events->Click(Child(field))) << field;
+            events->TextInput("x@example.org");
+        }
+        Frame();
+        ASSERT_TRUE(events->Click(Child("PlayerForm/Start")));
+        Frame();
+    }
+    // The segment the wheel paid on its last spin, by the text it shows.
+    int PaidSegment() const {
+        for (size_t k = 0; k < screen.wheel->allSegmentsText.size(); ++k)
+            if (screen.wheel->allSegmentsText[k]->text == screen.wheel->score->text) return static_cast<int>(k);
+        return -1;
+    }
+
+    io::TempDataFolder data;
+    ui::EventSystem* events = nullptr;
+    scenes::BonusWheelScreen screen;
+};
+
+TEST_F(BonusWheelScene, TheSpinControlTakesNoTapWhileTheFormIsUp) {
+    // A tap at the middle of the spin control (1080 × 1920 units, y upwards).
+    const engine::Vec2 spinCentre{540, 1920 - 1570};
+    events->PointerClick(spinCentre);
+    Advance(5);
+    EXPECT_EQ(screen.wheel->CurrentCoinsAmount, 1000);
+    EXPECT_EQ(screen.wheel->spinCounter, 0);
+    EXPECT_FALSE(log.Contains("Wheel stopped"));
+
+    SendForm();
+    EXPECT_FALSE(Child("PlayerForm").activeSelf());
+    events->PointerClick(spinCentre);
+    Advance(4.5);
+    EXPECT_EQ(screen.wheel->CurrentCoinsAmount, 700);
+    EXPECT_EQ(screen.wheel->spinCounter, 1);
+}
+
+// Drawn at 540 × 960, half the interface's units: the disc's centre is at (270, 450), the pointer's tip at
+// y 254, and a segment text under it is centred at (270, 300).
+TEST_F(BonusWheelScene, EveryEndAngleShowsThePaidSegmentUnderThePointer) {
+    SendForm();
+    screen.wheel->totalSpinRounds = 12;
+    std::set<uint32_t> coloursUnderPointer;
+    for (int sector = 0; sector < 12; ++sector) {
+        screen.wheel->drawSector = [sector] { return sector; };
+        ASSERT_TRUE(events->Click(Child("Turn"))) << sector;
+        Advance(4.5);
+        const int paid = PaidSegment();
+        ASSERT_GE(paid, 0) << sector;
+        EXPECT_EQ(paid, FortuneWheelManager::SegmentForAngle(30.0f * static_cast<float>(sector + 1)));
+
+        // The paid text painted a colour found nowhere else: all of it lies under the pointer.
+        ui::Text& text = *screen.wheel->allSegmentsText[static_cast<size_t>(paid)];
+        const media::Color ink = text.color;
+        text.color = {1, 0, 1, 1};
+        const auto picture = render::DrawOffscreen(540, 960);
+        text.color = ink;
+        ASSERT_TRUE(picture);
+        int inside = 0, outside = 0;
+        for (int y = 0; y < picture->height; ++y)
+            for (int x = 0; x < picture->width; ++x) {
+                const auto p = picture->GetPixel(x, y);
+                if (p.r < 200 || p.g > 90 || p.b < 200) continue;
+                (std::abs(x - 270) <= 65 && std::abs(y - 300) <= 30 ? inside : outside)++;
+            }
+        EXPECT_GT(inside, 40) << "segment " << paid << " at sector " << sector;
+        EXPECT_EQ(outside, 0) << "segment " << paid << " at sector " << sector;
+
+        // Above and below the text, on the pointer's line, lies one sector colour.
+        const auto rim = picture->GetPixel(270, 268), hub = picture->GetPixel(270, 335);
+        const auto key = [](media::Color32 c) { return static_cast<uint32_t>(c.r) << 16 | c.g << 8 | c.b; };
+        EXPECT_EQ(key(rim), key(hub)) << "segment " << paid;
+        coloursUnderPointer.insert(key(rim));
+        Advance(6);
+    }
+    EXPECT_EQ(coloursUnderPointer.size(), 12u);  // every segment has a colour of its own
+}
+
+}  // namespace
