@@ -51,9 +51,9 @@ Managers AddManagers() {
     return {object->AddComponent<wheel::GameManager>(), object->AddComponent<wheel::WheelLogic>(), rotator};
 }
 
-// A disc that only decorates: clicks pass through it to the tap area.
+// A disc that only decorates, drawn at its object's size: clicks pass through it to the tap area.
 ui::Image* Disc(engine::GameObject* object, media::Color color) {
-    auto* image = AddImage(*object, color, Artwork::Disc());
+    auto* image = AddImage(*object, color, Artwork::Disc(static_cast<int>(object->rect.sizeDelta.x)));
     image->raycastTarget = false;
     return image;
 }
@@ -76,7 +76,8 @@ void BuildLevel(engine::GameObject& canvas, Managers& m) {
     slice->AddComponent<wheel::Circle>();
     m.logic->circleTemplate = slice;
 
-    m.logic->triangle = Disc(Centred("Triangle", level, 80, 80, 0, -540), kWhite);
+    m.logic->triangle = AddImage(*Centred("Triangle", level, 80, 110, 0, -520), kWhite, Artwork::Pointer());
+    m.logic->triangle->raycastTarget = false;
     auto* centre = Centred("Centre", level, 240, 240);
     Disc(centre, kNight);
     m.game->levelCenterScreen = Label("Moves", centre, "", 96, kGold);

@@ -12,6 +12,7 @@
 #include "quiz/Registration.h"
 #include "scenes/BonusWheelScreen.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/PictureEdges.h"
 #include "tests/support/TempFolders.h"
 
 namespace {
@@ -104,6 +105,16 @@ TEST_F(BonusWheelScene, EveryEndAngleShowsThePaidSegmentUnderThePointer) {
         Advance(6);
     }
     EXPECT_EQ(coloursUnderPointer.size(), 12u);  // every segment has a colour of its own
+}
+
+// The disc's edge crosses the row through its centre near x 66, where its gold rim (10 px wide) begins.
+TEST_F(BonusWheelScene, TheDiscsRimIsSharpAtTheSizeItIsShown) {
+    SendForm();
+    const auto picture = render::DrawOffscreen(540, 960);
+    ASSERT_TRUE(picture);
+    const media::Color32 background = media::Color{0.07f, 0.11f, 0.24f, 1}.ToColor32();
+    const media::Color32 rim = media::Color{0.98f, 0.76f, 0.18f, 1}.ToColor32();
+    EXPECT_LE(testsupport::PixelsBetween(*picture, 450, 50, 74, background, rim), 2);
 }
 
 }  // namespace
