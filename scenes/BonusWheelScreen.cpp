@@ -10,6 +10,7 @@
 #include "scenes/Artwork.h"
 #include "scenes/Palette.h"
 #include "scenes/SceneKit.h"
+#include "scenes/SceneSounds.h"
 
 namespace scenes {
 namespace {
@@ -72,6 +73,8 @@ BonusWheelScreen BuildBonusWheel(engine::GameObject& canvas) {
     s.wheel->infoText = info;
     s.wheel->allSegmentsText = segments;
     s.wheel->goOff = Artwork::RoundedPanel();
+    s.wheel->spinPressedSound = SoundSource("SpinPressed", *s.panel, SoundClip("Wheel/press"));
+    s.wheel->wheelSound = SoundSource("WheelTurn", *s.panel, SoundClip("Wheel/turn"));
     engine::Ref<FortuneWheelManager> wheel(s.wheel);
     button->onClick.Add([wheel] {
         if (wheel) wheel->TurnWheel();

@@ -10,6 +10,7 @@
 #include "scenes/Artwork.h"
 #include "scenes/Palette.h"
 #include "scenes/SceneKit.h"
+#include "scenes/SceneSounds.h"
 #include "wheelgame/Circle.h"
 #include "wheelgame/ColorManager.h"
 #include "wheelgame/GameManager.h"
@@ -43,9 +44,13 @@ Managers AddManagers() {
     object->AddComponent<wheel::ColorManager>()->colors = kPalette;
     object->AddComponent<media::AudioSource>();
     auto* sound = object->AddComponent<wheel::SoundManager>();
-    sound->soundTouch = media::AudioClip::LoadResource("Sounds/Wheel/touch.ogg");
-    sound->soundSuccess = media::AudioClip::LoadResource("Sounds/Wheel/success.ogg");
-    sound->soundFail = media::AudioClip::LoadResource("Sounds/Wheel/fail.ogg");
+    sound->soundTouch = SoundClip("Wheel/touch");
+    sound->soundSuccess = SoundClip("Wheel/success");
+    sound->soundFail = SoundClip("Wheel/fail");
+    // The wheel's own music, from the scene's start, on every level.
+    auto* music = SoundSource("Music", *object, SoundClip("Wheel/music"));
+    music->loop = true;
+    music->Play();
     auto* rotator = object->AddComponent<wheel::WheelRotator>();
     rotator->turnDegreesPerSecond = 90;
     return {object->AddComponent<wheel::GameManager>(), object->AddComponent<wheel::WheelLogic>(), rotator};
