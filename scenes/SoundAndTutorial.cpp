@@ -8,6 +8,7 @@
 #include "presentation/CheckUpdateVideo.h"
 #include "presentation/SFXManager.h"
 #include "presentation/TutorialMngr.h"
+#include "presentation/VoiceOverDucking.h"
 #include "presentation/VoicesCtrl.h"
 #include "quiz/GameUIMngr.h"
 #include "room/RegistrationMngr.h"
@@ -60,6 +61,7 @@ SFXManager& BuildSound(engine::GameObject& managers) {
     sound->musicOnSprite = Artwork::Tick();
     sound->musicOffSprite = Artwork::Cross();
     object->AddComponent<VoicesCtrl>()->audioSource = sound->voicesAudioSource;
+    object->AddComponent<VoiceOverDucking>()->music = sound->bgAudioSource;
     return *sound;
 }
 

@@ -11,7 +11,7 @@ class UpdateAPIManager;
 namespace scenes {
 
 // The "Sound" object under `managers`: the sound manager with its clips and the music, effect and voice
-// sources, and the voice-over on the voice source.
+// sources, and the voice-over on the voice source, with the music lowered while it speaks.
 SFXManager& BuildSound(engine::GameObject& managers);
 // The game screen's own source and its click, score-notification and end-of-session sounds.
 void GiveScreenSounds(GameUIMngr& screen);

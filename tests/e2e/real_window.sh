@@ -127,16 +127,10 @@ white portrait 270 437 || fail "portrait: no answer button across the middle ($(
 white portrait 520 457 && fail "portrait: an answer button reaches the right edge"
 
 # The bonus wheel. An input script registers, starts and lets the quiz time run out (600 s of game time).
-form=MainCanvas/RegistrationCanvas/CreateJoinRoom
-cat >"$work/Wheel.input" <<EOF
-waitfor $form/PlayerForm/Name 60
-type $form/PlayerForm/Name Wendy
-type $form/PlayerForm/Email wendy@example.org
-type $form/PlayerForm/Division North
-tap $form/Consent/Toggle
-tapwhen $form/Play 10
-tapwhen MainCanvas/RegistrationCanvas/PlayersList/Start 40
-EOF
+{
+  register_lines Wendy
+  echo "tapwhen MainCanvas/RegistrationCanvas/PlayersList/Start 20"
+} >"$work/Wheel.input"
 open_game Wheel --time-scale 12 --input "$work/Wheel.input"
 await "Bonus wheel shown" 120
 sleep 0.5
