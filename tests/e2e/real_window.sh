@@ -140,13 +140,13 @@ xdotool mousemove --window "$wid" 270 785 click 1
 sleep 1
 [ "$(seen "Wheel stopped")" -eq 0 ] || fail "the wheel spun behind the wheel-player form"
 shot wheel-form
-for field in 352:Wendy 422:wendy@example.org 492:0700000000; do
+for field in 342:Wendy 412:wendy@example.org 482:0700000000; do
   xdotool mousemove --window "$wid" 270 "${field%%:*}" click 1
   sleep 0.2
   type_keys "${field#*:}"
 done
 sleep 0.3
-xdotool mousemove --window "$wid" 270 580 click 1   # Start
+xdotool mousemove --window "$wid" 270 570 click 1   # Start
 sleep 0.5
 wheel_shot() { import -window "$wid" "$outdir/$1.png" || fail "no screenshot $1"; }
 wheel_shot wheel-rest

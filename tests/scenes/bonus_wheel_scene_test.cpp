@@ -6,6 +6,7 @@
 #include <set>
 
 #include "platform/render/OffscreenBackend.h"
+#include "platform/ui/CanvasSpace.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
 #include "quiz/FortuneWheelManager.h"
@@ -64,6 +65,32 @@ TEST_F(BonusWheelScene, TheSpinControlTakesNoTapWhileTheFormIsUp) {
     Advance(4.5);
     EXPECT_EQ(screen.wheel->CurrentCoinsAmount, 700);
     EXPECT_EQ(screen.wheel->spinCounter, 1);
+}
+
+// A phone, a 3:4 tablet and a tall phone in portrait: the wheel, the spin control and the result stay on
+// screen and apart, and the player form leaves the spin control clear.
+TEST_F(BonusWheelScene, EveryPartStaysOnScreenAndApartInEveryPortraitShape) {
+    const auto inside = [](const engine::Rect& outer, const engine::Rect& r) {
+        return r.x >= outer.x - 0.5f && r.y >= outer.y - 0.5f && r.xMax() <= outer.xMax() + 0.5f &&
+               r.yMax() <= outer.yMax() + 0.5f;
+    };
+    const auto apart = [](const engine::Rect& a, const engine::Rect& b) {
+        return a.xMax() <= b.x || b.xMax() <= a.x || a.yMax() <= b.y || b.yMax() <= a.y;
+    };
+    for (const auto& [width, height] : {std::pair{540, 960}, std::pair{720, 960}, std::pair{540, 1170}}) {
+        render::DrawOffscreen(width, height);  // the canvas takes the window's shape
+        Frame();
+        const engine::Rect window = ui::WorldRect(*screen.panel->parent());
+        const engine::Rect wheel = ui::WorldRect(Child("WheelRoom/Wheel")), spin = ui::WorldRect(Child("Turn"));
+        const engine::Rect won = ui::WorldRect(Child("Won")), form = ui::WorldRect(Child("PlayerForm"));
+        const std::string shape = std::to_string(width) + "x" + std::to_string(height);
+        for (const auto& [name, rect] : {std::pair{"wheel", wheel}, std::pair{"spin", spin}, std::pair{"won", won},
+                                         std::pair{"form", form}})
+            EXPECT_TRUE(inside(window, rect)) << name << " leaves the " << shape << " screen";
+        EXPECT_TRUE(apart(wheel, spin)) << shape;
+        EXPECT_TRUE(apart(spin, won)) << shape;
+        EXPECT_TRUE(apart(form, spin)) << shape;
+    }
 }
 
 // Drawn at 540 × 960, half the interface's units: the disc's centre is at (270, 450), the pointer's tip at
