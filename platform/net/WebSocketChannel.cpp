@@ -35,7 +35,8 @@ WebSocketChannel::WebSocketChannel(tcp::socket socket, const WebSocketSettings& 
       socket_(std::move(socket)),
       resolver_(socket_.get_executor()),
       watchTimer_(socket_.get_executor()),
-      reader_(peer_, settings.maxMessageBytes) {}
+      reader_(peer_, settings.maxMessageBytes),
+      outbox_(peer_ == Peer::Server) {}
 
 WebSocketChannel::WebSocketChannel(boost::asio::io_context& io, const WebSocketSettings& settings)
     : settings_(settings),
@@ -43,7 +44,8 @@ WebSocketChannel::WebSocketChannel(boost::asio::io_context& io, const WebSocketS
       socket_(io),
       resolver_(io),
       watchTimer_(io),
-      reader_(peer_, settings.maxMessageBytes) {}
+      reader_(peer_, settings.maxMessageBytes),
+      outbox_(peer_ == Peer::Server) {}
 
 void WebSocketChannel::Start(Opened opened, const char* step) {
     opened_ = std::move(opened);
@@ -160,12 +162,7 @@ bool WebSocketChannel::Send(std::shared_ptr<const std::string> text) {
     }
     if (closing_ || ended_) return false;
     Queue(frame::Opcode::Text, std::move(text));
-    if (outbox_.QueuedBytes() > settings_.maxQueuedBytes) {
-        End({false, "the peer does not read what it is sent (" + std::to_string(outbox_.QueuedBytes()) +
-                        " bytes queued, the limit is " + std::to_string(settings_.maxQueuedBytes) + ")"});
-        return false;
-    }
-    return true;
+    return !ended_;
 }
 
 void WebSocketChannel::Close(boost::beast::websocket::close_reason reason) {
@@ -219,7 +216,10 @@ bool WebSocketChannel::HandleFrames() {
                 if (ended_) return false;
                 break;
             case Kind::Ping:
-                if (!closing_) Queue(frame::Opcode::Pong, std::make_shared<const std::string>(event.text));
+                if (!closing_)
+                    Queue(frame::Opcode::Pong,
+                          event.text.empty() ? NoPayload() : std::make_shared<const std::string>(event.text));
+                if (ended_) return false;
                 break;
             case Kind::Pong: break;
             case Kind::Close: OnPeerClose(event.code, event.text); return false;
@@ -238,6 +238,10 @@ bool WebSocketChannel::HandleFrames() {
 
 void WebSocketChannel::Queue(frame::Opcode opcode, std::shared_ptr<const std::string> payload) {
     outbox_.Push({opcode, std::move(payload)});
+    // Every frame counts, pongs and close frames too: a peer that sends pings and reads nothing is dropped here.
+    if (outbox_.QueuedBytes() > settings_.maxQueuedBytes)
+        return End({false, "the peer does not read what it is sent (" + std::to_string(outbox_.QueuedBytes()) +
+                               " bytes queued, the limit is " + std::to_string(settings_.maxQueuedBytes) + ")"});
     ScheduleWrite();
 }
 
@@ -253,7 +257,7 @@ void WebSocketChannel::ScheduleWrite() {
 
 void WebSocketChannel::WriteGathered() {
     if (ended_ || outbox_.Writing() || outbox_.Empty()) return;
-    boost::asio::async_write(socket_, outbox_.Gather(peer_ == Peer::Server),
+    boost::asio::async_write(socket_, outbox_.Gather(),
                              [self = shared_from_this()](const boost::system::error_code& error, size_t) {
                                  self->OnWritten(error);
                              });

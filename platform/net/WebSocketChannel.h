@@ -7,7 +7,8 @@
 // inside a call of the owner. A message over the size limit is refused on the way out and closes the connection
 // (1009) on the way in; a frame the protocol forbids closes it with 1002. Pings are answered, and a close frame
 // is answered with the same status.
-// A peer that does not read while more than the queue limit waits for it is dropped.
+// A peer that does not read while more than the queue limit waits for it is dropped; every frame queued counts,
+// by its size on the wire.
 // Silence is watched: a quiet peer is pinged, a peer unheard for the silence limit is reported to the owner, and
 // one unheard for twice that is dropped. The opening and closing handshakes get the silence limit each.
 #include <boost/asio/io_context.hpp>
