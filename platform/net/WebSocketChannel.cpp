@@ -182,6 +182,16 @@ void WebSocketChannel::Detach() {
     opened_ = {};
 }
 
+void WebSocketChannel::ResumeReading() {
+    paused_ = false;
+    if (!held_) return;  // not stopped yet: the frames being handled go on
+    // Taken up from the event loop, never inside a callback of this channel.
+    boost::asio::post(socket_.get_executor(), [self = shared_from_this()] {
+        if (self->paused_ || !std::exchange(self->held_, false) || self->ended_) return;
+        if (self->HandleFrames()) self->Read();
+    });
+}
+
 void WebSocketChannel::Read() {
     const size_t room = std::max(kReadChunk, reader_.BytesWanted(readBuffer_.size()));
     socket_.async_read_some(readBuffer_.prepare(room),
@@ -202,6 +212,10 @@ void WebSocketChannel::OnRead(const boost::system::error_code& error, size_t byt
 bool WebSocketChannel::HandleFrames() {
     if (draining_) readBuffer_.consume(readBuffer_.size());
     for (;;) {
+        if (paused_) {
+            held_ = true;
+            return false;
+        }
         size_t used = 0;
         // The event's text points into the buffer, which keeps its bytes until the next read.
         const WebSocketFrameReader::Event event =

@@ -73,6 +73,11 @@ public:
     void Close(boost::beast::websocket::close_reason reason);
     // Closes the socket at once, without a close frame, as when the device dies.
     void Abort();
+    // Takes no more frames from the peer until ResumeReading: what it sends waits in the socket, so a peer that
+    // sends faster than its messages are handled is held to that pace. Called from the message callback, it holds
+    // back the frames after that message.
+    void PauseReading() { paused_ = true; }
+    void ResumeReading();
     // No callback from now on.
     void Detach();
     const WebSocketSettings& Settings() const { return settings_; }
@@ -131,6 +136,8 @@ private:
     bool closing_ = false;  // our close frame is queued or sent: nothing else goes out, and what comes is dropped
     bool ended_ = false;
     bool reportedSilence_ = false;
+    bool paused_ = false;          // PauseReading: no frame is handled and no read started
+    bool held_ = false;            // reading stopped at a pause, for ResumeReading to take up
     bool draining_ = false;        // after a broken frame: what comes is thrown away until the peer closes
     bool endOnceWritten_ = false;  // our close answers the peer's: the channel ends once it is written
     std::optional<WebSocketEnd> closingEnd_;  // the end to report when the closing handshake is over

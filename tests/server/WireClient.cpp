@@ -1,5 +1,7 @@
 #include "tests/server/WireClient.h"
 
+#include <sys/socket.h>
+
 #include <boost/asio/write.hpp>
 #include <boost/beast/core/buffers_to_string.hpp>
 
@@ -39,6 +41,10 @@ bool WireClient::Write(std::string_view bytes) {
     beast::error_code error;
     boost::asio::write(beast::get_lowest_layer(ws_).socket(), boost::asio::buffer(bytes.data(), bytes.size()), error);
     return !error;
+}
+
+void WireClient::Shutdown() {
+    ::shutdown(beast::get_lowest_layer(ws_).socket().native_handle(), SHUT_RDWR);
 }
 
 std::optional<std::string> WireClient::Read() {

@@ -29,6 +29,8 @@ public:
     bool SendText(std::string_view text) { return Write(Frame(kText, text)); }
     // The next message (pings are answered meanwhile); nothing once the connection is closed.
     std::optional<std::string> Read();
+    // Ends both directions of the socket, from any thread: a Write or Read blocked in another thread returns.
+    void Shutdown();
     // The server's close code, once it closed with a close frame.
     std::optional<int> CloseCode() const { return closeCode_; }
 

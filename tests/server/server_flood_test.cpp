@@ -4,8 +4,15 @@
 // an unbounded queue reaches.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <atomic>
 #include <chrono>
+#include <cstdlib>
+#include <deque>
+#include <functional>
+#include <mutex>
 #include <thread>
+#include <vector>
 
 #include "tests/server/ServerProcess.h"
 #include "tests/server/WireClient.h"
@@ -35,8 +42,21 @@ bool WaitFor(const std::function<bool()>& done, std::chrono::milliseconds limit 
     return true;
 }
 
+// Starts the server with AddressSanitizer's quarantine of freed memory kept small (where it is built with it),
+// so that its memory shows what it holds, not what it freed lately.
+std::unique_ptr<ServerProcess> MeasuredServer(const std::vector<std::string>& args) {
+    const char* given = std::getenv("ASAN_OPTIONS");
+    const std::string before = given ? given : "";
+    ::setenv("ASAN_OPTIONS", (before + ":quarantine_size_mb=8").c_str(), 1);
+    auto server = std::make_unique<ServerProcess>(args);
+    if (given) ::setenv("ASAN_OPTIONS", before.c_str(), 1);
+    else ::unsetenv("ASAN_OPTIONS");
+    return server;
+}
+
 TEST(PingFlood, AClientThatPingsAndReadsNothingIsDroppedBeforeTheServerGrows) {
-    ServerProcess server({"--max-queued-bytes", "65536"});
+    const std::unique_ptr<ServerProcess> measured = MeasuredServer({"--max-queued-bytes", "65536"});
+    ServerProcess& server = *measured;
     ASSERT_TRUE(server.Listening()) << server.Log();
     WireClient flooder(server.Port(), 4096);
     ASSERT_TRUE(flooder.Open());
@@ -50,6 +70,107 @@ TEST(PingFlood, AClientThatPingsAndReadsNothingIsDroppedBeforeTheServerGrows) {
     EXPECT_TRUE(WaitFor([&] { return server.LogCount("the peer does not read what it is sent") == 1; }))
         << server.Log();
     EXPECT_LT(server.PeakMemoryKiB() - before, kGrowthBound);
+}
+
+const std::string kHello = R"({"type":"hello","appId":"quiz","gameVersion":"1"})";
+
+std::string JoinOrCreate(const std::string& room, const std::string& nickName) {
+    return R"({"type":"joinOrCreateRoom","name":")" + room +
+           R"(","options":{"visible":true,"maxPlayers":0,"customProperties":{},"lobbyListedKeys":[]},"nickName":")" +
+           nickName + R"("})";
+}
+
+// Reads until a message starting with `start` came; false when the connection ended first.
+bool ReadUntil(WireClient& client, const std::string& start) {
+    for (std::optional<std::string> text = client.Read(); text; text = client.Read())
+        if (text->starts_with(start)) return true;
+    return false;
+}
+
+// A client of its own, in room `room` once it is made.
+std::unique_ptr<WireClient> InRoom(uint16_t port, const std::string& room, const std::string& nickName) {
+    auto client = std::make_unique<WireClient>(port);
+    if (!client->Open() || !client->SendText(kHello) || !client->SendText(JoinOrCreate(room, nickName)) ||
+        !ReadUntil(*client, R"({"type":"roomEntered")"))
+        ADD_FAILURE() << nickName << " did not get into " << room;
+    return client;
+}
+
+double Percentile(std::vector<double> values, double fraction) {
+    if (values.empty()) return 0;
+    std::sort(values.begin(), values.end());
+    return values[static_cast<size_t>(fraction * static_cast<double>(values.size() - 1))];
+}
+
+double MillisecondsSince(Clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+// Twelve clients, each alone in its room, send empty calls as fast as they can, on a server whose rooms run on
+// one of four threads. Meanwhile a pair in a room of its own relays a timed call every few milliseconds, and a
+// new client says hello.
+TEST(CallFlood, FloodersAloneInTheirRoomsNeitherStallAnotherRoomNorGrowTheServer) {
+    constexpr int kFlooders = 12;
+    const std::unique_ptr<ServerProcess> measured = MeasuredServer({"--threads", "4"});
+    ServerProcess& server = *measured;
+    ASSERT_TRUE(server.Listening()) << server.Log();
+    std::unique_ptr<WireClient> ann = InRoom(server.Port(), "Pair", "Ann");
+    std::unique_ptr<WireClient> bea = InRoom(server.Port(), "Pair", "Bea");
+    ASSERT_TRUE(ReadUntil(*ann, R"({"type":"playerEntered")"));
+    std::vector<std::unique_ptr<WireClient>> flooders;
+    for (int i = 0; i < kFlooders; ++i)
+        flooders.push_back(InRoom(server.Port(), "Flood_" + std::to_string(i), "F" + std::to_string(i)));
+    const long before = server.PeakMemoryKiB();
+
+    std::atomic<bool> stop{false};
+    std::vector<std::thread> threads;
+    const std::string calls = Repeated(
+        WireClient::Frame(WireClient::kText, R"({"type":"sendRpc","viewId":1,"method":"F","args":[],"target":"others"})"),
+        64 * 1024);
+    for (auto& flooder : flooders)
+        threads.emplace_back([&stop, &calls, &flooder] {
+            while (!stop && flooder->Write(calls)) {
+            }
+        });
+    // Bea times each call of Ann's from the moment Ann sent it: its argument.
+    std::vector<double> delaysMs;
+    threads.emplace_back([&bea, &delaysMs] {
+        const std::string argument = R"("args":[")";
+        for (std::optional<std::string> text = bea->Read(); text; text = bea->Read()) {
+            const size_t at = text->find(argument);
+            if (at == std::string::npos) continue;
+            const Clock::time_point sent{Clock::duration(std::stoll(text->substr(at + argument.size())))};
+            delaysMs.push_back(std::chrono::duration<double, std::milli>(Clock::now() - sent).count());
+        }
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));  // the flood under way
+    const Clock::time_point flood = Clock::now();
+    std::optional<double> welcomeMs;
+    while (MillisecondsSince(flood) < 3000) {
+        const std::string now = std::to_string(Clock::now().time_since_epoch().count());
+        ann->SendText(R"({"type":"sendRpc","viewId":1,"method":"Timed","args":[")" + now + R"("],"target":"others"})");
+        if (!welcomeMs && MillisecondsSince(flood) > 1000) {
+            const Clock::time_point hello = Clock::now();
+            WireClient newcomer(server.Port());
+            if (newcomer.SendText(kHello) && ReadUntil(newcomer, R"({"type":"welcome")")) welcomeMs = MillisecondsSince(hello);
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    const long grownKiB = server.PeakMemoryKiB() - before;
+    stop = true;
+    for (auto& flooder : flooders) flooder->Shutdown();
+    ann->SendText(R"({"type":"leaveRoom"})");  // Bea sees Ann leave once every call of hers came
+    ASSERT_TRUE(WaitFor([&] { return server.LogCount("left room 'Pair'") == 1; })) << server.Log();
+    bea->Shutdown();
+    for (std::thread& thread : threads) thread.join();
+
+    // Generous bounds: a stalled room waits seconds, and an unbounded backlog takes gigabytes.
+    ASSERT_GT(delaysMs.size(), 100u);
+    const double p99 = Percentile(delaysMs, 0.99);
+    EXPECT_LT(p99, 250) << "median " << Percentile(delaysMs, 0.5) << " ms";
+    ASSERT_TRUE(welcomeMs) << "no welcome for the newcomer";
+    EXPECT_LT(*welcomeMs, 1000);
+    EXPECT_LT(grownKiB, 64 * kMiB);
 }
 
 }  // namespace
