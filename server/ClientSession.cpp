@@ -17,7 +17,8 @@ ClientSession::ClientSession(int number, std::string peer, std::shared_ptr<net::
       coreLoop_(coreLoop),
       finished_(std::move(finished)),
       backlog_(std::make_shared<CoreBacklog>(channel_->Settings().maxMessageBytes)),
-      log_(number),
+      clientLog_("connection " + std::to_string(number)),
+      log_(number, clientLog_),
       chat_(number, core.Chat(), channel_),
       voice_(number, core.Voice(), channel_) {}
 
@@ -73,7 +74,8 @@ void ClientSession::OnMessage(std::string_view text) {
     if (std::optional<net::msg::ClientMessage> message = net::DecodeClientMessage(text, error, limit))
         HandToCore(text.size(), [this, message = std::move(*message)] { Receive(message); });
     else
-        engine::Log::Warning("connection ", number_, ": a malformed message was dropped: ", error);
+        clientLog_.Warning("malformed message", "connection ", number_, ": a malformed message was dropped: ",
+                           net::LogText(error));
 }
 
 void ClientSession::OnSilent() {

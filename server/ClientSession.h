@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/net/ClientLog.h"
 #include "platform/net/RoomCore.h"
 #include "platform/net/WebSocketChannel.h"
 #include "server/ChatConnection.h"
@@ -44,7 +45,10 @@ private:
     template <class Work> void HandToCore(size_t bytes, Work work) {
         if (backlog_->Added(bytes)) channel_->PauseReading();
         OnCoreLoop([this, bytes, work = std::move(work)] {
-            work();
+            {
+                const net::ClientLog::Scope scope(clientLog_);  // what the cores log of it is this client's
+                work();
+            }
             // The session may be gone by the time this runs on the channel's thread.
             if (backlog_->Ran(bytes)) OnChannelLoop([channel = channel_, backlog = backlog_] {
                     if (backlog->ResumeWanted()) channel->ResumeReading();
@@ -70,6 +74,7 @@ private:
     boost::asio::io_context& coreLoop_;
     std::function<void()> finished_;
     std::shared_ptr<CoreBacklog> backlog_;
+    net::ClientLog clientLog_;  // every line this client causes; its summary comes when the session goes
     RoomEventLog log_;
     ChatConnection chat_;  // the chat client's texts, when this is its link
     VoiceConnection voice_;  // the voice link's texts, when this is one

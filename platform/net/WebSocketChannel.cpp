@@ -7,6 +7,7 @@
 #include <boost/beast/http/write.hpp>
 
 #include "platform/engine/Log.h"
+#include "platform/net/ClientLog.h"
 
 namespace net {
 namespace http = boost::beast::http;
@@ -308,7 +309,7 @@ void WebSocketChannel::OnPeerClose(uint16_t code, std::string_view reason) {
     // The answer to our own close frame ends the closing handshake.
     if (closing_) return EndClosing({false, "closed"});
     std::string status = std::to_string(code);
-    if (!reason.empty()) status += " " + std::string(reason);
+    if (!reason.empty()) status += " " + LogText(reason);  // the peer's words, which may end up in a log line
     closingEnd_ = WebSocketEnd{true, "closed by the peer (" + status + ")"};
     endOnceWritten_ = true;
     // What is queued still goes before the answer: the peer reads until it has it.

@@ -4,6 +4,7 @@
 
 #include <boost/asio/write.hpp>
 #include <boost/beast/core/buffers_to_string.hpp>
+#include <thread>
 
 namespace servertest {
 namespace beast = boost::beast;
@@ -56,6 +57,27 @@ std::optional<std::string> WireClient::Read() {
         return std::nullopt;
     }
     return beast::buffers_to_string(buffer_.data());
+}
+
+bool WireClient::ReadUntil(std::string_view start) {
+    for (std::optional<std::string> text = Read(); text; text = Read())
+        if (text->starts_with(start)) return true;
+    return false;
+}
+
+std::string WireClient::JoinOrCreate(const std::string& room, const std::string& nickName) {
+    return R"({"type":"joinOrCreateRoom","name":")" + room +
+           R"(","options":{"visible":true,"maxPlayers":0,"customProperties":{},"lobbyListedKeys":[]},"nickName":")" +
+           nickName + R"("})";
+}
+
+bool WaitFor(const std::function<bool()>& done, std::chrono::milliseconds limit) {
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > deadline) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return true;
 }
 
 }  // namespace servertest

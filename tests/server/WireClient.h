@@ -6,7 +6,9 @@
 #include <boost/beast/core/flat_buffer.hpp>
 #include <boost/beast/core/tcp_stream.hpp>
 #include <boost/beast/websocket/stream.hpp>
+#include <chrono>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -29,6 +31,11 @@ public:
     bool SendText(std::string_view text) { return Write(Frame(kText, text)); }
     // The next message (pings are answered meanwhile); nothing once the connection is closed.
     std::optional<std::string> Read();
+    // Reads until a message starting with `start` came; false when the connection ended first.
+    bool ReadUntil(std::string_view start);
+
+    static constexpr std::string_view kHello = R"({"type":"hello","appId":"quiz","gameVersion":"1"})";
+    static std::string JoinOrCreate(const std::string& room, const std::string& nickName);
     // Ends both directions of the socket, from any thread: a Write or Read blocked in another thread returns.
     void Shutdown();
     // The server's close code, once it closed with a close frame.
@@ -41,5 +48,8 @@ private:
     bool open_ = false;
     std::optional<int> closeCode_;
 };
+
+// Checks `done` every few milliseconds until it holds; false when `limit` passed first.
+bool WaitFor(const std::function<bool()>& done, std::chrono::milliseconds limit = std::chrono::seconds(10));
 
 }  // namespace servertest

@@ -8,9 +8,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
-#include <deque>
 #include <functional>
-#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -20,6 +18,7 @@
 namespace {
 
 using servertest::ServerProcess;
+using servertest::WaitFor;
 using servertest::WireClient;
 using Clock = std::chrono::steady_clock;
 
@@ -31,15 +30,6 @@ std::string Repeated(const std::string& frame, size_t bytes) {
     all.reserve(bytes + frame.size());
     while (all.size() < bytes) all += frame;
     return all;
-}
-
-bool WaitFor(const std::function<bool()>& done, std::chrono::milliseconds limit = std::chrono::seconds(10)) {
-    const Clock::time_point deadline = Clock::now() + limit;
-    while (!done()) {
-        if (Clock::now() > deadline) return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    return true;
 }
 
 // Starts the server with AddressSanitizer's quarantine of freed memory kept small (where it is built with it),
@@ -72,26 +62,11 @@ TEST(PingFlood, AClientThatPingsAndReadsNothingIsDroppedBeforeTheServerGrows) {
     EXPECT_LT(server.PeakMemoryKiB() - before, kGrowthBound);
 }
 
-const std::string kHello = R"({"type":"hello","appId":"quiz","gameVersion":"1"})";
-
-std::string JoinOrCreate(const std::string& room, const std::string& nickName) {
-    return R"({"type":"joinOrCreateRoom","name":")" + room +
-           R"(","options":{"visible":true,"maxPlayers":0,"customProperties":{},"lobbyListedKeys":[]},"nickName":")" +
-           nickName + R"("})";
-}
-
-// Reads until a message starting with `start` came; false when the connection ended first.
-bool ReadUntil(WireClient& client, const std::string& start) {
-    for (std::optional<std::string> text = client.Read(); text; text = client.Read())
-        if (text->starts_with(start)) return true;
-    return false;
-}
-
 // A client of its own, in room `room` once it is made.
 std::unique_ptr<WireClient> InRoom(uint16_t port, const std::string& room, const std::string& nickName) {
     auto client = std::make_unique<WireClient>(port);
-    if (!client->Open() || !client->SendText(kHello) || !client->SendText(JoinOrCreate(room, nickName)) ||
-        !ReadUntil(*client, R"({"type":"roomEntered")"))
+    if (!client->Open() || !client->SendText(WireClient::kHello) ||
+        !client->SendText(WireClient::JoinOrCreate(room, nickName)) || !client->ReadUntil(R"({"type":"roomEntered")"))
         ADD_FAILURE() << nickName << " did not get into " << room;
     return client;
 }
@@ -116,7 +91,7 @@ TEST(CallFlood, FloodersAloneInTheirRoomsNeitherStallAnotherRoomNorGrowTheServer
     ASSERT_TRUE(server.Listening()) << server.Log();
     std::unique_ptr<WireClient> ann = InRoom(server.Port(), "Pair", "Ann");
     std::unique_ptr<WireClient> bea = InRoom(server.Port(), "Pair", "Bea");
-    ASSERT_TRUE(ReadUntil(*ann, R"({"type":"playerEntered")"));
+    ASSERT_TRUE(ann->ReadUntil(R"({"type":"playerEntered")"));
     std::vector<std::unique_ptr<WireClient>> flooders;
     for (int i = 0; i < kFlooders; ++i)
         flooders.push_back(InRoom(server.Port(), "Flood_" + std::to_string(i), "F" + std::to_string(i)));
@@ -152,7 +127,8 @@ TEST(CallFlood, FloodersAloneInTheirRoomsNeitherStallAnotherRoomNorGrowTheServer
         if (!welcomeMs && MillisecondsSince(flood) > 1000) {
             const Clock::time_point hello = Clock::now();
             WireClient newcomer(server.Port());
-            if (newcomer.SendText(kHello) && ReadUntil(newcomer, R"({"type":"welcome")")) welcomeMs = MillisecondsSince(hello);
+            if (newcomer.SendText(WireClient::kHello) && newcomer.ReadUntil(R"({"type":"welcome")"))
+                welcomeMs = MillisecondsSince(hello);
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
