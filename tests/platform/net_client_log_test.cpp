@@ -47,7 +47,8 @@ TEST(ClientLog, WritesAFewLinesPerCauseThenSumsUpTheRestOnce) {
     EXPECT_EQ(capture.Count("joined"), 1);
     EXPECT_EQ(capture.Count("refused "), 6 + ClientLog::kLinesPerCause);
     EXPECT_EQ(capture.Count("more lines"), 1);
-    EXPECT_TRUE(capture.Contains("connection 7: 6 more lines it caused were not logged (malformed message 5, refusal 1)"))
+    EXPECT_TRUE(
+        capture.Contains("connection 7: 6 more lines it caused were not logged (malformed message 5, refusal 1)"))
         << capture.Lines().back().text;
 }
 

@@ -99,19 +99,20 @@ TEST(CallFlood, FloodersAloneInTheirRoomsNeitherStallAnotherRoomNorGrowTheServer
 
     std::atomic<bool> stop{false};
     std::vector<std::thread> threads;
-    const std::string calls = Repeated(
-        WireClient::Frame(WireClient::kText, R"({"type":"sendRpc","viewId":1,"method":"F","args":[],"target":"others"})"),
-        64 * 1024);
+    const std::string call = R"({"type":"sendRpc","viewId":1,"method":"F","args":[],"target":"others"})";
+    const std::string calls = Repeated(WireClient::Frame(WireClient::kText, call), 64 * 1024);
     for (auto& flooder : flooders)
         threads.emplace_back([&stop, &calls, &flooder] {
             while (!stop && flooder->Write(calls)) {
             }
         });
-    // Bea times each call of Ann's from the moment Ann sent it: its argument.
+    // Bea times each call of Ann's from the moment Ann sent it, its argument, until Ann leaves.
     std::vector<double> delaysMs;
-    threads.emplace_back([&bea, &delaysMs] {
+    std::atomic<bool> annLeft{false};
+    threads.emplace_back([&bea, &delaysMs, &annLeft] {
         const std::string argument = R"("args":[")";
         for (std::optional<std::string> text = bea->Read(); text; text = bea->Read()) {
+            if (text->starts_with(R"({"type":"playerLeft")")) return annLeft.store(true);
             const size_t at = text->find(argument);
             if (at == std::string::npos) continue;
             const Clock::time_point sent{Clock::duration(std::stoll(text->substr(at + argument.size())))};
@@ -136,9 +137,10 @@ TEST(CallFlood, FloodersAloneInTheirRoomsNeitherStallAnotherRoomNorGrowTheServer
     stop = true;
     for (auto& flooder : flooders) flooder->Shutdown();
     ann->SendText(R"({"type":"leaveRoom"})");  // Bea sees Ann leave once every call of hers came
-    ASSERT_TRUE(WaitFor([&] { return server.LogCount("left room 'Pair'") == 1; })) << server.Log();
+    const bool allCame = WaitFor([&] { return annLeft.load(); });
     bea->Shutdown();
     for (std::thread& thread : threads) thread.join();
+    ASSERT_TRUE(allCame) << server.Log();
 
     // Generous bounds: a stalled room waits seconds, and an unbounded backlog takes gigabytes.
     ASSERT_GT(delaysMs.size(), 100u);
