@@ -14,7 +14,8 @@
 //     member of its room reading it (median, p99, max), and the frames lost;
 //   - with --flooders N, N more clients, each alone in a room of its own, send empty remote calls as fast as the
 //     server takes them for the whole run (a thread each, blocking writes), and the calls they got in are counted:
-//     the relay figures above then show what such a flood does to the other rooms;
+//     the relay figures above then show what such a flood does to the other rooms, and a newcomer connecting every
+//     half second times its wait for the welcome;
 //   - the server's CPU and memory under load, and the tool's own CPU and event-loop delay, so that a tool that
 //     cannot keep up shows as such.
 // Everything talks to 127.0.0.1 only, and a run is bounded (at most 60 s of load, 20,000 clients). Usage:
@@ -560,6 +561,15 @@ int main(int argc, char** argv) {
             worker.TimeTheLoop();
         });
     for (auto& flooder : flooders) flooder->Start(until);
+    std::vector<double> welcomesUs;
+    std::thread newcomers;
+    if (!flooders.empty())
+        newcomers = std::thread([&welcomesUs, port = server.Port(), windowStart, until] {
+            for (auto at = windowStart; at < until; at += std::chrono::milliseconds(500)) {
+                std::this_thread::sleep_until(at);
+                welcomesUs.push_back(bench::CallFlooder::TimeWelcome(port));
+            }
+        });
     std::this_thread::sleep_until(windowStart);
     const double serverCpuBefore = server.CpuSeconds();
     const double toolCpuBefore = OwnCpuSeconds();
@@ -573,6 +583,7 @@ int main(int argc, char** argv) {
     long flooded = 0;
     for (auto& flooder : flooders) flooded += flooder->Sent();
     flooders.clear();
+    if (newcomers.joinable()) newcomers.join();
 
     std::vector<double> samples, chatSamples, voiceSamples, loopDelays;
     long expected = 0, expectedChat = 0, expectedVoice = 0;
@@ -623,9 +634,14 @@ int main(int argc, char** argv) {
                     Percentile(voiceSamples, 0.99), voiceSamples.back(),
                     expectedVoice - static_cast<long>(voiceSamples.size()), expectedVoice);
     }
-    if (options->flooders > 0)
-        std::printf("call flood: %d clients alone in their rooms got %ld empty calls in (%.0f per second)\n",
-                    options->flooders, flooded, static_cast<double>(flooded) / options->seconds);
+    if (options->flooders > 0) {
+        const auto unwelcomed = std::count(welcomesUs.begin(), welcomesUs.end(), -1.0);
+        std::sort(welcomesUs.begin(), welcomesUs.end());
+        std::printf("call flood: %d clients alone in their rooms got %ld empty calls in (%.0f per second); a "
+                    "newcomer's welcome over %zu tries: median %.0f us, max %.0f us, %ld got none\n",
+                    options->flooders, flooded, static_cast<double>(flooded) / options->seconds, welcomesUs.size(),
+                    Percentile(welcomesUs, 0.5), welcomesUs.back(), static_cast<long>(unwelcomed));
+    }
     std::printf("server VmRSS: %ld KiB with none, %ld KiB with %d idle, %ld KiB under load, peak %ld KiB\n", rssNone,
                 rssIdle, options->clients, rssLoaded, server.PeakRssKiB());
     std::printf("CPU while sending: server %.0f%% of one core (on %zu), load tool %.0f%% of one core over %d threads\n",

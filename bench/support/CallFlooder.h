@@ -1,7 +1,7 @@
 #pragma once
 // A load-tool client alone in a room of its own that sends empty remote calls as fast as its socket takes them,
 // on a thread of its own with blocking writes, so the server sets the pace. It connects, says hello and creates
-// its room when made.
+// its room when made. Beside a flood, a newcomer's wait for its welcome can be timed.
 #include <boost/asio/io_context.hpp>
 #include <boost/beast/core/tcp_stream.hpp>
 #include <boost/beast/websocket/stream.hpp>
@@ -24,6 +24,9 @@ public:
     // Floods until `until`.
     void Start(std::chrono::steady_clock::time_point until);
     long Sent() const { return sent_; }
+
+    // How long a new client waits, from its connect to the server's welcome, in microseconds; -1 when it got none.
+    static double TimeWelcome(uint16_t port);
 
 private:
     boost::asio::io_context io_;
