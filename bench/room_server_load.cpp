@@ -137,6 +137,27 @@ std::optional<Options> ParseOptions(int argc, char** argv) {
     return options;
 }
 
+// What `server --help` prints (empty when it cannot run).
+std::string HelpOf(const std::string& server) {
+    int ends[2];
+    if (::pipe2(ends, O_CLOEXEC) != 0) return {};
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, ends[1], STDOUT_FILENO);
+    std::string program = server, option = "--help";
+    char* argv[] = {program.data(), option.data(), nullptr};
+    pid_t pid = -1;
+    const bool spawned = posix_spawn(&pid, server.c_str(), &actions, nullptr, argv, environ) == 0;
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(ends[1]);
+    std::string help;
+    char bytes[4096];
+    for (ssize_t got; spawned && (got = ::read(ends[0], bytes, sizeof bytes)) > 0;) help.append(bytes, got);
+    ::close(ends[0]);
+    if (spawned) ::waitpid(pid, nullptr, 0);
+    return help;
+}
+
 // quiz-server under `taskset -c CPU`, its log discarded, its first line read for the port.
 class Server {
 public:
@@ -151,8 +172,10 @@ public:
         const std::string connections =
             std::to_string(options.clients * (1 + options.chat + options.voice) + options.flooders + 16);
         std::vector<std::string> args{"taskset", "-c", CpuList(options.cpus), options.server, "--port", "0",
-                                      "--bind", "127.0.0.1", "--max-connections", connections,
-                                      "--max-connections-per-address", connections};
+                                      "--bind", "127.0.0.1", "--max-connections", connections};
+        // An earlier build, to compare with, may have no limit per address.
+        if (HelpOf(options.server).find("--max-connections-per-address") != std::string::npos)
+            args.insert(args.end(), {"--max-connections-per-address", connections});
         std::vector<char*> argv;
         for (std::string& arg : args) argv.push_back(arg.data());
         argv.push_back(nullptr);
