@@ -12,11 +12,15 @@
 //     tokens its room connection got and joins its room's channel with audio, and --talkers of each room send a
 //     frame of a 60-byte Opus payload every 20 ms; the delay runs from the talker queueing a frame to another
 //     member of its room reading it (median, p99, max), and the frames lost;
+//   - with --flooders N, N more clients, each alone in a room of its own, send empty remote calls as fast as the
+//     server takes them for the whole run (a thread each, blocking writes), and the calls they got in are counted:
+//     the relay figures above then show what such a flood does to the other rooms, and a newcomer connecting every
+//     half second times its wait for the welcome;
 //   - the server's CPU and memory under load, and the tool's own CPU and event-loop delay, so that a tool that
 //     cannot keep up shows as such.
 // Everything talks to 127.0.0.1 only, and a run is bounded (at most 60 s of load, 20,000 clients). Usage:
 //   room_server_load [--clients N] [--rooms R] [--seconds S] [--period-ms P] [--server PATH] [--cpu C[,C...]]
-//                    [--threads T] [--chat 0|1] [--voice 0|1] [--talkers N]
+//                    [--threads T] [--chat 0|1] [--voice 0|1] [--talkers N] [--flooders N]
 #include <sched.h>
 #include <signal.h>
 #include <spawn.h>
@@ -51,6 +55,7 @@
 #include <thread>
 #include <vector>
 
+#include "bench/support/CallFlooder.h"
 #include "bench/support/ChatLoadPeer.h"
 #include "bench/support/VoiceLoadPeer.h"
 #include "platform/net/DeviceKey.h"
@@ -86,6 +91,7 @@ struct Options {
     bool chat = false;
     bool voice = false;
     int talkers = 2;  // per room, with --voice 1
+    int flooders = 0;
     std::string server = QUIZ_SERVER_BINARY;
 };
 
@@ -121,13 +127,36 @@ std::optional<Options> ParseOptions(int argc, char** argv) {
         else if (name == "--chat" && (value == "0" || value == "1")) options.chat = value == "1";
         else if (name == "--voice" && (value == "0" || value == "1")) options.voice = value == "1";
         else if (name == "--talkers") options.talkers = std::atoi(value.c_str());
+        else if (name == "--flooders") options.flooders = std::atoi(value.c_str());
         else return std::nullopt;
     }
     if (argc % 2 == 0 || options.clients < 2 || options.clients > 20000 || options.rooms < 1 ||
         options.rooms > options.clients || options.seconds < 1 || options.seconds > 60 || options.periodMs < 10 ||
-        options.threads < 1 || options.threads > 64 || options.cpus.empty() || options.talkers < 0)
+        options.threads < 1 || options.threads > 64 || options.cpus.empty() || options.talkers < 0 ||
+        options.flooders < 0 || options.flooders > 64)
         return std::nullopt;
     return options;
+}
+
+// What `server --help` prints (empty when it cannot run).
+std::string HelpOf(const std::string& server) {
+    int ends[2];
+    if (::pipe2(ends, O_CLOEXEC) != 0) return {};
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, ends[1], STDOUT_FILENO);
+    std::string program = server, option = "--help";
+    char* argv[] = {program.data(), option.data(), nullptr};
+    pid_t pid = -1;
+    const bool spawned = posix_spawn(&pid, server.c_str(), &actions, nullptr, argv, environ) == 0;
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(ends[1]);
+    std::string help;
+    char bytes[4096];
+    for (ssize_t got; spawned && (got = ::read(ends[0], bytes, sizeof bytes)) > 0;) help.append(bytes, got);
+    ::close(ends[0]);
+    if (spawned) ::waitpid(pid, nullptr, 0);
+    return help;
 }
 
 // quiz-server under `taskset -c CPU`, its log discarded, its first line read for the port.
@@ -140,9 +169,14 @@ public:
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_adddup2(&actions, ends[1], STDOUT_FILENO);
         posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-        std::vector<std::string> args{"taskset", "-c", CpuList(options.cpus), options.server,
-                                      "--port",  "0",  "--bind", "127.0.0.1", "--max-connections",
-                                      std::to_string(options.clients * (1 + options.chat + options.voice) + 16)};
+        // Every client comes from 127.0.0.1: the limit per address is the whole limit.
+        const std::string connections =
+            std::to_string(options.clients * (1 + options.chat + options.voice) + options.flooders + 16);
+        std::vector<std::string> args{"taskset", "-c", CpuList(options.cpus), options.server, "--port", "0",
+                                      "--bind", "127.0.0.1", "--max-connections", connections};
+        // An earlier build, to compare with, may have no limit per address.
+        if (HelpOf(options.server).find("--max-connections-per-address") != std::string::npos)
+            args.insert(args.end(), {"--max-connections-per-address", connections});
         std::vector<char*> argv;
         for (std::string& arg : args) argv.push_back(arg.data());
         argv.push_back(nullptr);
@@ -435,7 +469,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr,
                      "usage: room_server_load [--clients N (2-20000)] [--rooms R] [--seconds S (1-60)] "
                      "[--period-ms P] [--server PATH] [--cpu C[,C...]] [--threads T (1-64)] [--chat 0|1] "
-                     "[--voice 0|1] [--talkers N]\n");
+                     "[--voice 0|1] [--talkers N] [--flooders N (0-64)]\n");
         return 2;
     }
     const int roomSize = (options->clients + options->rooms - 1) / options->rooms;
@@ -523,6 +557,15 @@ int main(int argc, char** argv) {
         }
     }
 
+    std::vector<std::unique_ptr<bench::CallFlooder>> flooders;
+    for (int i = 0; i < options->flooders; ++i) {
+        flooders.push_back(std::make_unique<bench::CallFlooder>(server.Port(), "flood-" + std::to_string(i)));
+        if (!flooders.back()->Ready()) {
+            std::fprintf(stderr, "room_server_load: flooder %d did not get into its room\n", i);
+            return 1;
+        }
+    }
+
     // Each client sends every period, at a random phase; the first period is a warm-up, the window follows.
     const auto period = std::chrono::milliseconds(options->periodMs);
     const Clock::time_point start = Clock::now() + std::chrono::milliseconds(100);
@@ -541,6 +584,16 @@ int main(int argc, char** argv) {
             }
             worker.TimeTheLoop();
         });
+    for (auto& flooder : flooders) flooder->Start(until);
+    std::vector<double> welcomesUs;
+    std::thread newcomers;
+    if (!flooders.empty())
+        newcomers = std::thread([&welcomesUs, port = server.Port(), windowStart, until] {
+            for (auto at = windowStart; at < until; at += std::chrono::milliseconds(500)) {
+                std::this_thread::sleep_until(at);
+                welcomesUs.push_back(bench::CallFlooder::TimeWelcome(port));
+            }
+        });
     std::this_thread::sleep_until(windowStart);
     const double serverCpuBefore = server.CpuSeconds();
     const double toolCpuBefore = OwnCpuSeconds();
@@ -551,6 +604,10 @@ int main(int argc, char** argv) {
     const long rssLoaded = server.RssKiB();
     std::this_thread::sleep_for(std::chrono::milliseconds(1500));  // the last receipts of the window arrive
     for (auto& worker : workers) worker->Stop();
+    long flooded = 0;
+    for (auto& flooder : flooders) flooded += flooder->Sent();
+    flooders.clear();
+    if (newcomers.joinable()) newcomers.join();
 
     std::vector<double> samples, chatSamples, voiceSamples, loopDelays;
     long expected = 0, expectedChat = 0, expectedVoice = 0;
@@ -600,6 +657,14 @@ int main(int argc, char** argv) {
                     options->talkers, voiceSamples.size(), Percentile(voiceSamples, 0.5),
                     Percentile(voiceSamples, 0.99), voiceSamples.back(),
                     expectedVoice - static_cast<long>(voiceSamples.size()), expectedVoice);
+    }
+    if (options->flooders > 0) {
+        const auto unwelcomed = std::count(welcomesUs.begin(), welcomesUs.end(), -1.0);
+        std::sort(welcomesUs.begin(), welcomesUs.end());
+        std::printf("call flood: %d clients alone in their rooms got %ld empty calls in (%.0f per second); a "
+                    "newcomer's welcome over %zu tries: median %.0f us, max %.0f us, %ld got none\n",
+                    options->flooders, flooded, static_cast<double>(flooded) / options->seconds, welcomesUs.size(),
+                    Percentile(welcomesUs, 0.5), welcomesUs.back(), static_cast<long>(unwelcomed));
     }
     std::printf("server VmRSS: %ld KiB with none, %ld KiB with %d idle, %ld KiB under load, peak %ld KiB\n", rssNone,
                 rssIdle, options->clients, rssLoaded, server.PeakRssKiB());

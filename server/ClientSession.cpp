@@ -16,7 +16,9 @@ ClientSession::ClientSession(int number, std::string peer, std::shared_ptr<net::
       core_(core),
       coreLoop_(coreLoop),
       finished_(std::move(finished)),
-      log_(number),
+      backlog_(std::make_shared<CoreBacklog>(channel_->Settings().maxMessageBytes)),
+      clientLog_("connection " + std::to_string(number)),
+      log_(number, clientLog_),
       chat_(number, core.Chat(), channel_),
       voice_(number, core.Voice(), channel_) {}
 
@@ -57,22 +59,23 @@ void ClientSession::OnOpened(const std::string& failure) {
 void ClientSession::OnMessage(std::string_view text) {
     // The chat core lives with the rooms, on the core's thread: a chat text is handed over whole.
     if (net::IsChatText(text))
-        return OnCoreLoop([this, text = std::string(text)] {
+        return HandToCore(text.size(), [this, text = std::string(text)] {
             if (connection_) chat_.Claims(text);
         });
     if (net::IsVoiceText(text))
-        return OnCoreLoop([this, text = std::string(text)] {
+        return HandToCore(text.size(), [this, text = std::string(text)] {
             if (connection_) voice_.Claims(text);
         });
     const size_t limit = channel_->Settings().maxMessageBytes;
     // Remote calls, nearly all of the traffic, take the short way: their arguments are relayed as they came.
     if (std::optional<net::CallToRelay> call = net::DecodeCallToRelay(text, limit))
-        return OnCoreLoop([this, call = std::move(*call)] { Receive(call); });
+        return HandToCore(text.size(), [this, call = std::move(*call)] { Receive(call); });
     std::string error;
     if (std::optional<net::msg::ClientMessage> message = net::DecodeClientMessage(text, error, limit))
-        OnCoreLoop([this, message = std::move(*message)] { Receive(message); });
+        HandToCore(text.size(), [this, message = std::move(*message)] { Receive(message); });
     else
-        engine::Log::Warning("connection ", number_, ": a malformed message was dropped: ", error);
+        clientLog_.Warning("malformed message", "connection ", number_, ": a malformed message was dropped: ",
+                           net::LogText(error));
 }
 
 void ClientSession::OnSilent() {

@@ -11,9 +11,11 @@
 #include <optional>
 #include <string>
 
+#include "platform/net/ClientLog.h"
 #include "platform/net/RoomCore.h"
 #include "platform/net/WebSocketChannel.h"
 #include "server/ChatConnection.h"
+#include "server/CoreBacklog.h"
 #include "server/RoomEventLog.h"
 #include "server/VoiceConnection.h"
 
@@ -39,6 +41,20 @@ private:
         boost::asio::dispatch(channel_->Executor(), std::move(work));
     }
     template <class Work> void OnCoreLoop(Work work) { boost::asio::dispatch(coreLoop_, std::move(work)); }
+    // Hands what came from the client (a message of `bytes`) to the core's thread, within the backlog's bound.
+    template <class Work> void HandToCore(size_t bytes, Work work) {
+        if (backlog_->Added(bytes)) channel_->PauseReading();
+        OnCoreLoop([this, bytes, work = std::move(work)] {
+            {
+                const net::ClientLog::Scope scope(clientLog_);  // what the cores log of it is this client's
+                work();
+            }
+            // The session may be gone by the time this runs on the channel's thread.
+            if (backlog_->Ran(bytes)) OnChannelLoop([channel = channel_, backlog = backlog_] {
+                    if (backlog->ResumeWanted()) channel->ResumeReading();
+                });
+        });
+    }
 
     void OnOpened(const std::string& failure);
     void OnMessage(std::string_view text);  // on the channel's thread
@@ -57,6 +73,8 @@ private:
     net::RoomCore& core_;
     boost::asio::io_context& coreLoop_;
     std::function<void()> finished_;
+    std::shared_ptr<CoreBacklog> backlog_;
+    net::ClientLog clientLog_;  // every line this client causes; its summary comes when the session goes
     RoomEventLog log_;
     ChatConnection chat_;  // the chat client's texts, when this is its link
     VoiceConnection voice_;  // the voice link's texts, when this is one

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "platform/engine/Log.h"
-
 namespace server {
 
 void RoomEventLog::Delivered(const net::msg::ServerMessage& message) {
@@ -12,35 +10,35 @@ void RoomEventLog::Delivered(const net::msg::ServerMessage& message) {
 
 void RoomEventLog::Dropped() {
     if (room_.empty()) return;
-    engine::Log::Info(Who(), " dropped out of room '", room_, "'");
+    Write(Who(), " dropped out of room '", room_, "'");
     room_.clear();
 }
 
 void RoomEventLog::On(const net::msg::Welcome& m) {
     userId_ = m.userId;
-    engine::Log::Info("connection ", connectionNumber_, " is user ", userId_);
+    Write("connection ", connectionNumber_, " is user ", userId_);
 }
 
 void RoomEventLog::On(const net::msg::RoomEntered& m) {
-    room_ = m.name;
+    room_ = net::LogText(m.name);
     joinNumber_ = m.localJoinNumber;
     const auto local = std::find_if(m.players.begin(), m.players.end(),
                                     [&](const net::Player& p) { return p.joinNumber == joinNumber_; });
-    nickName_ = local == m.players.end() ? "" : local->nickName;
-    engine::Log::Info(Who(), m.created ? " created room '" : " joined room '", room_, "' as player ", joinNumber_);
+    nickName_ = local == m.players.end() ? "" : net::LogText(local->nickName);
+    Write(Who(), m.created ? " created room '" : " joined room '", room_, "' as player ", joinNumber_);
 }
 
 void RoomEventLog::On(const net::msg::RoomRequestFailed& m) {
-    engine::Log::Info(Who(), m.creating ? ": create refused, " : ": join refused, ", net::ToString(m.code), " (",
-                      m.message, ")");
+    Write(Who(), m.creating ? ": create refused, " : ": join refused, ", net::ToString(m.code), " (",
+          net::LogText(m.message), ")");
 }
 
 void RoomEventLog::On(const net::msg::MasterSwitched& m) {
-    if (m.joinNumber == joinNumber_) engine::Log::Info(Who(), " is master of room '", room_, "' now");
+    if (m.joinNumber == joinNumber_) Write(Who(), " is master of room '", room_, "' now");
 }
 
 void RoomEventLog::On(const net::msg::RoomLeft&) {
-    engine::Log::Info(Who(), " left room '", room_, "'");
+    Write(Who(), " left room '", room_, "'");
     room_.clear();
     joinNumber_ = 0;
 }

@@ -74,6 +74,7 @@ void RoomServer::Shutdown() {
     if (stopping_) return;
     stopping_ = true;
     engine::Log::Info("stopping: ", sessions_.size(), " connections to close");
+    refusals_.Summarize();
     acceptor_.close();
     acceptRetry_.cancel();
     for (auto& [number, session] : sessions_) session->SayGoodbye();
@@ -102,12 +103,22 @@ void RoomServer::OnAccepted(const boost::system::error_code& error, tcp::socket 
         return;
     }
     boost::system::error_code unknown;
-    const std::string peer = Describe(socket.remote_endpoint(unknown));
+    const tcp::endpoint endpoint = socket.remote_endpoint(unknown);
+    const std::string peer = Describe(endpoint);
+    const auto fromAddress = connectionsPerAddress_.find(endpoint.address());
     if (sessions_.size() >= options_.maxConnections) {
-        engine::Log::Warning("connection from ", peer, " refused: ", sessions_.size(), " connections are open");
+        refusals_.Warning("server full", "connection from ", peer, " refused: ", sessions_.size(),
+                          " connections are open");
+        socket.close(unknown);
+    } else if (fromAddress != connectionsPerAddress_.end() &&
+               fromAddress->second >= options_.maxConnectionsPerAddress) {
+        refusals_.Warning("address full", "connection from ", peer, " refused: ", fromAddress->second,
+                          " connections from its address are open");
         socket.close(unknown);
     } else {
         const int number = nextNumber_++;
+        ++connectionsPerAddress_[endpoint.address()];
+        addressOf_[number] = endpoint.address();
         const net::WebSocketSettings settings{options_.maxMessageBytes, options_.maxQueuedBytes,
                                               options_.clientTimeout};
         auto channel = std::make_shared<net::WebSocketChannel>(std::move(socket), settings);
@@ -122,6 +133,8 @@ void RoomServer::OnAccepted(const boost::system::error_code& error, tcp::socket 
 
 void RoomServer::Finished(int number) {
     sessions_.erase(number);
+    const auto address = addressOf_.extract(number);
+    if (--connectionsPerAddress_[address.mapped()] == 0) connectionsPerAddress_.erase(address.mapped());
     if (stopping_ && sessions_.empty()) {
         shutdownGrace_.cancel();
         StopLoops();

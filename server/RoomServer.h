@@ -2,8 +2,9 @@
 // quiz-server's room service: accepts WebSocket clients and runs every message through one RoomCore, which only
 // the thread of the given io_context touches, so each room keeps one order of its events and calls. With more
 // than one thread, the connections are spread over event loops of their own threads, each connection pinned to
-// one: their sockets, WebSocket framing and decoding run there. Connections beyond the limit are closed at once;
-// a client that does not finish its handshake within the client timeout is dropped.
+// one: their sockets, WebSocket framing and decoding run there. Connections beyond the limit, or beyond the limit
+// per address (each counted from its accept, before it says anything), are closed at once; a client that does not
+// finish its handshake within the client timeout is dropped.
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/executor_work_guard.hpp>
@@ -13,6 +14,7 @@
 #include <thread>
 #include <vector>
 
+#include "platform/net/ClientLog.h"
 #include "platform/net/RoomCore.h"
 #include "server/ClientSession.h"
 #include "server/ServerOptions.h"
@@ -51,6 +53,9 @@ private:
     boost::asio::steady_timer acceptRetry_;
     boost::asio::steady_timer shutdownGrace_;
     std::map<int, std::unique_ptr<ClientSession>> sessions_;
+    std::map<int, boost::asio::ip::address> addressOf_;                // of each session
+    std::map<boost::asio::ip::address, size_t> connectionsPerAddress_;  // of the addresses with a session
+    net::ClientLog refusals_{"quiz-server"};  // a flood of connects writes a few refusals, summed up at the end
     int nextNumber_ = 1;
     bool stopping_ = false;
 };

@@ -55,6 +55,8 @@ std::optional<ServerOptions> ServerOptions::Parse(const std::vector<std::string>
             options.clientTimeout = std::chrono::milliseconds(static_cast<int64_t>(seconds * 1000));
         } else if (name == "--max-connections") {
             ok = ParseNumber(value, options.maxConnections) && options.maxConnections > 0;
+        } else if (name == "--max-connections-per-address") {
+            ok = ParseNumber(value, options.maxConnectionsPerAddress) && options.maxConnectionsPerAddress > 0;
         } else if (name == "--max-message-bytes") {
             ok = ParseNumber(value, options.maxMessageBytes) && options.maxMessageBytes >= 1024;
         } else if (name == "--threads") {

@@ -14,6 +14,7 @@ struct ServerOptions {
     uint16_t port = 0;
     std::chrono::milliseconds clientTimeout{10000};  // a client unheard this long is timed out
     size_t maxConnections = 1000;                    // connections beyond are closed at once
+    size_t maxConnectionsPerAddress = 128;           // the same, for those from one address
     size_t maxMessageBytes = 64 * 1024;
     size_t maxQueuedBytes = 1024 * 1024;  // waiting for one slow reader, which is dropped beyond
     std::string chatAppId;                // the text chat's application id; empty: any
@@ -25,13 +26,16 @@ struct ServerOptions {
 
     static constexpr const char* kUsage =
         "usage: quiz-server --port N [--bind ADDR] [--client-timeout SECONDS] [--max-connections N]\n"
-        "                   [--max-message-bytes N] [--max-queued-bytes N] [--threads N] [--chat-app-id ID]\n"
-        "                   [--chat-key-file PATH] [--voice-key-file PATH] [--voice-token-seconds S]\n"
+        "                   [--max-connections-per-address N] [--max-message-bytes N] [--max-queued-bytes N]\n"
+        "                   [--threads N] [--chat-app-id ID] [--chat-key-file PATH] [--voice-key-file PATH]\n"
+        "                   [--voice-token-seconds S]\n"
         "       quiz-server --help\n"
         "  --port N               TCP port to listen on; 0 picks a free one\n"
         "  --bind ADDR            address to listen on (127.0.0.1)\n"
         "  --client-timeout S     a client unheard this many seconds is timed out (10)\n"
         "  --max-connections N    connections beyond are closed at once (1000)\n"
+        "  --max-connections-per-address N  connections from one address beyond are closed at once, counted from\n"
+        "                         the accept (128; a device takes up to three: room, chat, voice)\n"
         "  --max-message-bytes N  longest message taken or sent, at least 1024 (65536)\n"
         "  --max-queued-bytes N   bytes that may wait for one client that does not read; it is dropped\n"
         "                         beyond, with a log line (1048576)\n"

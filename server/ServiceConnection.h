@@ -13,7 +13,7 @@
 #include <string_view>
 #include <utility>
 
-#include "platform/engine/Log.h"
+#include "platform/net/ClientLog.h"
 #include "platform/net/RoomTypes.h"
 #include "platform/net/WebSocketChannel.h"
 
@@ -35,15 +35,15 @@ public:
     bool Claims(std::string_view text) {
         if (!Service::IsText(text)) return false;
         if (ended_) {
-            engine::Log::Warning("connection ", number_, ": a ", Service::kName,
-                                 " message after the ", Service::kName, " ended was dropped");
+            net::ClientLog::CurrentWarning("message after the end", "connection ", number_, ": a ", Service::kName,
+                                           " message after the ", Service::kName, " ended was dropped");
             return true;
         }
         std::string error;
         const auto message = Service::Decode(text, error, channel_->Settings().maxMessageBytes);
         if (!message) {
-            engine::Log::Warning("connection ", number_, ": a malformed ", Service::kName,
-                                 " message was dropped: ", error);
+            net::ClientLog::CurrentWarning("malformed message", "connection ", number_, ": a malformed ",
+                                           Service::kName, " message was dropped: ", net::LogText(error));
             return true;
         }
         if (!link_) link_ = core_.Open([this](const Outgoing& m) { Deliver(m); });

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/engine/Log.h"
+#include "platform/net/ClientLog.h"
 #include "platform/net/RoomCore.h"
 #include "platform/text/PlainText.h"
 
@@ -38,7 +39,8 @@ void ChatCore::Receive(ConnectionId link, const msg::ChatClientMessage& message)
     }
     Session& s = it->second;
     if (!s.connected && !std::holds_alternative<msg::ChatConnect>(message)) {
-        engine::Log::Warning("Chat service: a message before the connect on link ", link, " was dropped");
+        ClientLog::CurrentWarning("chat message before the connect",
+                                  "Chat service: a message before the connect on link ", link, " was dropped");
         return;
     }
     std::visit([&](const auto& m) { On(link, s, m); }, message);
@@ -52,7 +54,7 @@ void ChatCore::Close(ConnectionId link) {
         subscribers->second.erase(link);
         if (subscribers->second.empty()) channels_.erase(subscribers);
     }
-    if (it->second.connected) engine::Log::Info("Chat service: ", it->second.userId, " disconnected");
+    if (it->second.connected) engine::Log::Info("Chat service: ", LogText(it->second.userId), " disconnected");
     sessions_.erase(it);
 }
 
@@ -70,7 +72,8 @@ size_t ChatCore::SessionCount() const {
 
 void ChatCore::On(ConnectionId link, Session& s, const msg::ChatConnect& m) {
     if (s.connected) {
-        engine::Log::Warning("Chat service: a second connect from ", s.userId, " was ignored");
+        ClientLog::CurrentWarning("second chat connect", "Chat service: a second connect from ", LogText(s.userId),
+                                  " was ignored");
         return;
     }
     if (!settings_.appId.empty() && m.appId != settings_.appId) return End(link, "unknown application id");
@@ -89,7 +92,7 @@ void ChatCore::On(ConnectionId link, Session& s, const msg::ChatConnect& m) {
     s.roomUserId = *roomUserId;
     s.budget = settings_.burst;
     s.refilledAt = now_();
-    engine::Log::Info("Chat service: ", userId, " connected, ", SessionCount(), " sessions");
+    engine::Log::Info("Chat service: ", LogText(userId), " connected, ", SessionCount(), " sessions");
     s.deliver(OutgoingChatMessage(msg::ChatConnected{}));
 }
 
@@ -158,13 +161,16 @@ bool ChatCore::Spend(Session& s) {
 }
 
 void ChatCore::Refuse(Session& s, const char* request, const std::string& reason) {
-    engine::Log::Warning("Chat service: ", request, " from ", s.userId, " refused: ", reason);
+    ClientLog::CurrentWarning("chat refusal", "Chat service: ", request, " from ", LogText(s.userId),
+                              " refused: ", LogText(reason));
     s.deliver(OutgoingChatMessage(msg::ChatRefused{request, reason}));
 }
 
 void ChatCore::End(ConnectionId link, const std::string& reason) {
     Session& s = sessions_.at(link);
-    engine::Log::Warning("Chat service: ", s.connected ? s.userId : "link " + std::to_string(link), " ended: ", reason);
+    ClientLog::CurrentWarning("chat ended", "Chat service: ",
+                              s.connected ? LogText(s.userId) : "link " + std::to_string(link), " ended: ",
+                              LogText(reason));
     const Deliver deliver = s.deliver;
     Close(link);
     deliver(OutgoingChatMessage(msg::ChatDisconnected{reason}));

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "platform/engine/Log.h"
+#include "platform/net/ClientLog.h"
 #include "platform/net/DeviceKey.h"
 #include "platform/net/RoomListMessages.h"
 #include "platform/text/PlainText.h"
@@ -35,7 +36,8 @@ void RoomCore::Handle(ConnectionId connection, const Message& message) {
     bool hello = false;
     if constexpr (std::is_same_v<Message, msg::ClientMessage>) hello = std::holds_alternative<msg::Hello>(message);
     if (!c.universe && !hello) {
-        engine::Log::Warning("Room service: a message before Hello on connection ", connection, " was dropped");
+        ClientLog::CurrentWarning("message before hello", "Room service: a message before Hello on connection ",
+                                  connection, " was dropped");
         return;
     }
     if constexpr (std::is_same_v<Message, msg::ClientMessage>)
@@ -83,11 +85,11 @@ std::optional<RoomCore::Membership> RoomCore::MembershipOf(const std::string& us
 
 void RoomCore::On(Connection& c, const msg::Hello& m) {
     if (c.universe) {
-        engine::Log::Warning("Room service: a second Hello from ", c.userId, " was ignored");
+        ClientLog::CurrentWarning("second hello", "Room service: a second Hello from ", c.userId, " was ignored");
         return;
     }
     if (const std::string refusal = HelloRefusal(m); !refusal.empty()) {
-        engine::Log::Warning("Room service: Hello on connection ", c.id, " refused: ", refusal);
+        ClientLog::CurrentWarning("hello refused", "Room service: Hello on connection ", c.id, " refused: ", refusal);
         Send(c, msg::HelloRefused{refusal});
         return;
     }
@@ -101,7 +103,8 @@ void RoomCore::On(Connection& c, const msg::Hello& m) {
 
 void RoomCore::On(Connection& c, const msg::JoinLobby&) {
     if (c.room) {
-        engine::Log::Warning("Room service: ", c.userId, " asked for the lobby from inside a room");
+        ClientLog::CurrentWarning("lobby from a room", "Room service: ", c.userId,
+                                  " asked for the lobby from inside a room");
         return;
     }
     Universe& universe = *c.universe;
@@ -150,15 +153,16 @@ void RoomCore::On(Connection& c, const msg::SetLobbyListedKeys& m) {
 
 void RoomCore::PropertiesChanged(Connection& c, const char* operation, const std::string& refusal) {
     if (refusal.empty()) return ListChanged(c);
-    engine::Log::Warning("Room service: ", operation, " from ", c.userId, " refused: ", refusal);
+    ClientLog::CurrentWarning("master's request refused", "Room service: ", operation, " from ", c.userId, " refused: ",
+                              refusal);
 }
 
 void RoomCore::On(Connection& c, const msg::HandOverMaster& m) {
     ServerRoom* room = RoomOfMaster(c, "handing the master over");
     if (!room) return;
     if (!room->SetMaster(m.joinNumber)) {
-        engine::Log::Warning("Room service: hand-over to player ", m.joinNumber, ", who is not in room '",
-                             room->Name(), "', refused");
+        ClientLog::CurrentWarning("hand-over refused", "Room service: hand-over to player ", m.joinNumber,
+                                  ", who is not in room '", LogText(room->Name()), "', refused");
         return;
     }
     SendToMembers(*room, OutgoingRoomMessage(msg::MasterSwitched{m.joinNumber}));
@@ -175,7 +179,9 @@ void RoomCore::On(Connection& c, const CallToRelay& m) {
 }
 
 bool RoomCore::InRoomToCall(const Connection& c, const std::string& method) {
-    if (!c.room) engine::Log::Warning("Room service: call '", method, "' from ", c.userId, " outside a room dropped");
+    if (!c.room)
+        ClientLog::CurrentWarning("call outside a room", "Room service: call '", LogText(method), "' from ", c.userId,
+                                  " outside a room dropped");
     return c.room != nullptr;
 }
 
@@ -232,12 +238,12 @@ bool RoomCore::TakeNickName(Connection& c, const std::string& nickName) {
     if (nickName.empty() || held == nickHolders_.end()) return true;
     Connection& holder = connections_.at(held->second);
     if (!SameDeviceKey(holder.deviceKey, c.deviceKey)) {
-        engine::Log::Warning("Room service: ", c.userId, " asked for the nick name of ", holder.userId,
-                             ", who is another device: refused");
+        ClientLog::CurrentWarning("nick name held", "Room service: ", c.userId, " asked for the nick name of ",
+                                  holder.userId, ", who is another device: refused");
         return false;
     }
-    engine::Log::Info("Room service: ", c.userId, " takes its nick name over from ", holder.userId,
-                      ", an older connection of the same device, which is dropped");
+    ClientLog::CurrentInfo("nick name taken over", "Room service: ", c.userId, " takes its nick name over from ",
+                           holder.userId, ", an older connection of the same device, which is dropped");
     Send(holder, msg::Disconnected{DisconnectCause::ClosedByServer});
     Close(holder.id);
     return true;
@@ -314,11 +320,13 @@ void RoomCore::LeaveRoom(Connection& c) {
 
 ServerRoom* RoomCore::RoomOfMaster(Connection& c, const char* operation) {
     if (!c.room) {
-        engine::Log::Warning("Room service: ", operation, " from ", c.userId, " outside a room refused");
+        ClientLog::CurrentWarning("master's request refused", "Room service: ", operation, " from ", c.userId,
+                                  " outside a room refused");
         return nullptr;
     }
     if (c.room->MasterJoinNumber() != c.joinNumber) {
-        engine::Log::Warning("Room service: ", operation, " from ", c.userId, ", who is not the master, refused");
+        ClientLog::CurrentWarning("master's request refused", "Room service: ", operation, " from ", c.userId,
+                                  ", who is not the master, refused");
         return nullptr;
     }
     return c.room;

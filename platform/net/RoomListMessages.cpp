@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "platform/engine/Log.h"
+#include "platform/net/ClientLog.h"
 #include "platform/net/RoomMessageCodec.h"
 
 namespace net {
@@ -18,7 +19,7 @@ std::vector<OutgoingRoomMessage> RoomListMessages(const std::vector<RoomListing>
     for (const RoomListing& room : rooms) {
         const size_t entry = EncodeRoomListing(room).size() + 1;  // and its comma
         if (empty + entry > maxMessageBytes) {
-            engine::Log::Warning("Room service: room '", room.name, "' is left out of the room list: its entry of ",
+            engine::Log::Warning("Room service: room '", LogText(room.name), "' is left out of the room list: its entry of ",
                                  entry, " bytes does not fit in a message");
             continue;
         }

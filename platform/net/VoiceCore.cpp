@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/engine/Log.h"
+#include "platform/net/ClientLog.h"
 #include "platform/net/RoomCore.h"
 #include "platform/net/VoiceNames.h"
 #include "platform/text/PlainText.h"
@@ -43,7 +44,8 @@ msg::VoiceToken VoiceCore::IssueToken(const std::string& roomUserId, const msg::
     if (reply.refusal.empty())
         reply.token = tokens_.Issue(claims, now_());
     else
-        engine::Log::Warning("Voice service: a token for ", roomUserId, " refused: ", reply.refusal);
+        ClientLog::CurrentWarning("voice token refused", "Voice service: a token for ", roomUserId, " refused: ",
+                                  LogText(reply.refusal));
     return reply;
 }
 
@@ -61,7 +63,8 @@ void VoiceCore::Receive(ConnectionId link, const msg::VoiceClientMessage& messag
     }
     Session& s = it->second;
     if (!s.loggedIn && !std::holds_alternative<msg::VoiceLogin>(message)) {
-        engine::Log::Warning("Voice service: a message before the login on link ", link, " was dropped");
+        ClientLog::CurrentWarning("voice message before the login",
+                                  "Voice service: a message before the login on link ", link, " was dropped");
         return;
     }
     std::visit([&](const auto& m) { On(link, s, m); }, message);
@@ -73,8 +76,8 @@ void VoiceCore::Close(ConnectionId link) {
     Session& s = it->second;
     while (!s.channels.empty()) Leave(link, s, s.channels.begin()->first, false);
     if (s.loggedIn)
-        engine::Log::Info("Voice service: ", s.displayName, " (", s.accountName, ") logged out after ",
-                          s.framesReceived, " audio frames");
+        engine::Log::Info("Voice service: ", LogText(s.displayName), " (", LogText(s.accountName),
+                          ") logged out after ", s.framesReceived, " audio frames");
     sessions_.erase(it);
 }
 
@@ -92,7 +95,8 @@ size_t VoiceCore::SessionCount() const {
 
 void VoiceCore::On(ConnectionId link, Session& s, const msg::VoiceLogin& m) {
     if (s.loggedIn) {
-        engine::Log::Warning("Voice service: a second login from ", s.displayName, " was ignored");
+        ClientLog::CurrentWarning("second voice login", "Voice service: a second login from ",
+                                  LogText(s.displayName), " was ignored");
         return;
     }
     const std::optional<VoiceTokens::Claims> claims = tokens_.Redeem(m.token, now_());
@@ -120,8 +124,8 @@ void VoiceCore::On(ConnectionId link, Session& s, const msg::VoiceLogin& m) {
     s.room = membership->room;
     s.texts = {settings_.textBurst, now_()};
     s.frames = {settings_.frameBurst, now_()};
-    engine::Log::Info("Voice service: ", s.displayName, " (", s.accountName, ") logged in, ", SessionCount(),
-                      " sessions");
+    engine::Log::Info("Voice service: ", LogText(s.displayName), " (", LogText(s.accountName), ") logged in, ",
+                      SessionCount(), " sessions");
     s.deliver(OutgoingVoiceMessage(msg::VoiceLoggedIn{s.accountName}));
 }
 
@@ -143,7 +147,8 @@ void VoiceCore::On(ConnectionId link, Session& s, const msg::VoiceJoin& m) {
     else
         refusal = ChannelRefusal(membership->roomName, m.channel);
     if (!refusal.empty()) {
-        engine::Log::Warning("Voice service: join of '", m.channel, "' by ", s.displayName, " refused: ", refusal);
+        ClientLog::CurrentWarning("voice join refused", "Voice service: join of '", LogText(m.channel), "' by ",
+                                  LogText(s.displayName), " refused: ", LogText(refusal));
         return TellState(s, m.channel, refusal);
     }
     SetMembership(link, s, m.channel, {m.audio, m.text}, m.transmit);
@@ -152,7 +157,8 @@ void VoiceCore::On(ConnectionId link, Session& s, const msg::VoiceJoin& m) {
 void VoiceCore::On(ConnectionId link, Session& s, const msg::VoiceSetAudio& m) {
     const auto it = s.channels.find(m.channel);
     if (it == s.channels.end()) {
-        engine::Log::Warning("Voice service: audio of '", m.channel, "' set by ", s.displayName, ", not a member");
+        ClientLog::CurrentWarning("voice audio refused", "Voice service: audio of '", LogText(m.channel),
+                                  "' set by ", LogText(s.displayName), ", not a member");
         return TellState(s, m.channel, "not a member of '" + m.channel + "'");
     }
     if (!m.audio && !it->second.text) return Leave(link, s, m.channel, true);
@@ -270,19 +276,21 @@ bool VoiceCore::Spend(Budget& budget, double burst, std::chrono::milliseconds re
 void VoiceCore::DropFrame(Session& s, const std::string& why) {
     // Frames come fifty a second: a run of dropped ones is logged once.
     if (!std::exchange(s.droppingFrames, true))
-        engine::Log::Warning("Voice service: frames from ", s.displayName, " dropped: ", why);
+        ClientLog::CurrentWarning("voice frames dropped", "Voice service: frames from ", LogText(s.displayName),
+                                  " dropped: ", LogText(why));
 }
 
 void VoiceCore::Refuse(Session& s, const char* request, const std::string& reason) {
-    engine::Log::Warning("Voice service: ", request, " from ", s.displayName, " refused: ", reason);
+    ClientLog::CurrentWarning("voice refusal", "Voice service: ", request, " from ", LogText(s.displayName),
+                              " refused: ", LogText(reason));
     s.deliver(OutgoingVoiceMessage(msg::VoiceRefused{request, reason}));
 }
 
 void VoiceCore::End(ConnectionId link, const std::string& reason, bool refused) {
     Session& s = sessions_.at(link);
-    const std::string who = s.loggedIn ? s.displayName : "link " + std::to_string(link);
+    const std::string who = s.loggedIn ? LogText(s.displayName) : "link " + std::to_string(link);
     if (refused)
-        engine::Log::Warning("Voice service: ", who, " ended: ", reason);
+        ClientLog::CurrentWarning("voice ended", "Voice service: ", who, " ended: ", LogText(reason));
     const Deliver deliver = s.deliver;
     Close(link);
     deliver(OutgoingVoiceMessage(msg::VoiceLoggedOut{reason}));

@@ -7,6 +7,7 @@
 #include <boost/beast/http/write.hpp>
 
 #include "platform/engine/Log.h"
+#include "platform/net/ClientLog.h"
 
 namespace net {
 namespace http = boost::beast::http;
@@ -35,7 +36,8 @@ WebSocketChannel::WebSocketChannel(tcp::socket socket, const WebSocketSettings& 
       socket_(std::move(socket)),
       resolver_(socket_.get_executor()),
       watchTimer_(socket_.get_executor()),
-      reader_(peer_, settings.maxMessageBytes) {}
+      reader_(peer_, settings.maxMessageBytes),
+      outbox_(peer_ == Peer::Server) {}
 
 WebSocketChannel::WebSocketChannel(boost::asio::io_context& io, const WebSocketSettings& settings)
     : settings_(settings),
@@ -43,7 +45,8 @@ WebSocketChannel::WebSocketChannel(boost::asio::io_context& io, const WebSocketS
       socket_(io),
       resolver_(io),
       watchTimer_(io),
-      reader_(peer_, settings.maxMessageBytes) {}
+      reader_(peer_, settings.maxMessageBytes),
+      outbox_(peer_ == Peer::Server) {}
 
 void WebSocketChannel::Start(Opened opened, const char* step) {
     opened_ = std::move(opened);
@@ -160,12 +163,7 @@ bool WebSocketChannel::Send(std::shared_ptr<const std::string> text) {
     }
     if (closing_ || ended_) return false;
     Queue(frame::Opcode::Text, std::move(text));
-    if (outbox_.QueuedBytes() > settings_.maxQueuedBytes) {
-        End({false, "the peer does not read what it is sent (" + std::to_string(outbox_.QueuedBytes()) +
-                        " bytes queued, the limit is " + std::to_string(settings_.maxQueuedBytes) + ")"});
-        return false;
-    }
-    return true;
+    return !ended_;
 }
 
 void WebSocketChannel::Close(boost::beast::websocket::close_reason reason) {
@@ -183,6 +181,16 @@ void WebSocketChannel::Abort() {
 void WebSocketChannel::Detach() {
     callbacks_ = {};
     opened_ = {};
+}
+
+void WebSocketChannel::ResumeReading() {
+    paused_ = false;
+    if (!held_) return;  // not stopped yet: the frames being handled go on
+    // Taken up from the event loop, never inside a callback of this channel.
+    boost::asio::post(socket_.get_executor(), [self = shared_from_this()] {
+        if (self->paused_ || !std::exchange(self->held_, false) || self->ended_) return;
+        if (self->HandleFrames()) self->Read();
+    });
 }
 
 void WebSocketChannel::Read() {
@@ -205,6 +213,10 @@ void WebSocketChannel::OnRead(const boost::system::error_code& error, size_t byt
 bool WebSocketChannel::HandleFrames() {
     if (draining_) readBuffer_.consume(readBuffer_.size());
     for (;;) {
+        if (paused_) {
+            held_ = true;
+            return false;
+        }
         size_t used = 0;
         // The event's text points into the buffer, which keeps its bytes until the next read.
         const WebSocketFrameReader::Event event =
@@ -219,7 +231,10 @@ bool WebSocketChannel::HandleFrames() {
                 if (ended_) return false;
                 break;
             case Kind::Ping:
-                if (!closing_) Queue(frame::Opcode::Pong, std::make_shared<const std::string>(event.text));
+                if (!closing_)
+                    Queue(frame::Opcode::Pong,
+                          event.text.empty() ? NoPayload() : std::make_shared<const std::string>(event.text));
+                if (ended_) return false;
                 break;
             case Kind::Pong: break;
             case Kind::Close: OnPeerClose(event.code, event.text); return false;
@@ -238,6 +253,10 @@ bool WebSocketChannel::HandleFrames() {
 
 void WebSocketChannel::Queue(frame::Opcode opcode, std::shared_ptr<const std::string> payload) {
     outbox_.Push({opcode, std::move(payload)});
+    // Every frame counts, pongs and close frames too: a peer that sends pings and reads nothing is dropped here.
+    if (outbox_.QueuedBytes() > settings_.maxQueuedBytes)
+        return End({false, "the peer does not read what it is sent (" + std::to_string(outbox_.QueuedBytes()) +
+                               " bytes queued, the limit is " + std::to_string(settings_.maxQueuedBytes) + ")"});
     ScheduleWrite();
 }
 
@@ -253,7 +272,7 @@ void WebSocketChannel::ScheduleWrite() {
 
 void WebSocketChannel::WriteGathered() {
     if (ended_ || outbox_.Writing() || outbox_.Empty()) return;
-    boost::asio::async_write(socket_, outbox_.Gather(peer_ == Peer::Server),
+    boost::asio::async_write(socket_, outbox_.Gather(),
                              [self = shared_from_this()](const boost::system::error_code& error, size_t) {
                                  self->OnWritten(error);
                              });
@@ -290,7 +309,7 @@ void WebSocketChannel::OnPeerClose(uint16_t code, std::string_view reason) {
     // The answer to our own close frame ends the closing handshake.
     if (closing_) return EndClosing({false, "closed"});
     std::string status = std::to_string(code);
-    if (!reason.empty()) status += " " + std::string(reason);
+    if (!reason.empty()) status += " " + LogText(reason);  // the peer's words, which may end up in a log line
     closingEnd_ = WebSocketEnd{true, "closed by the peer (" + status + ")"};
     endOnceWritten_ = true;
     // What is queued still goes before the answer: the peer reads until it has it.

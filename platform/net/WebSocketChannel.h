@@ -7,7 +7,8 @@
 // inside a call of the owner. A message over the size limit is refused on the way out and closes the connection
 // (1009) on the way in; a frame the protocol forbids closes it with 1002. Pings are answered, and a close frame
 // is answered with the same status.
-// A peer that does not read while more than the queue limit waits for it is dropped.
+// A peer that does not read while more than the queue limit waits for it is dropped; every frame queued counts,
+// by its size on the wire.
 // Silence is watched: a quiet peer is pinged, a peer unheard for the silence limit is reported to the owner, and
 // one unheard for twice that is dropped. The opening and closing handshakes get the silence limit each.
 #include <boost/asio/io_context.hpp>
@@ -72,6 +73,11 @@ public:
     void Close(boost::beast::websocket::close_reason reason);
     // Closes the socket at once, without a close frame, as when the device dies.
     void Abort();
+    // Takes no more frames from the peer until ResumeReading: what it sends waits in the socket, so a peer that
+    // sends faster than its messages are handled is held to that pace. Called from the message callback, it holds
+    // back the frames after that message.
+    void PauseReading() { paused_ = true; }
+    void ResumeReading();
     // No callback from now on.
     void Detach();
     const WebSocketSettings& Settings() const { return settings_; }
@@ -130,6 +136,8 @@ private:
     bool closing_ = false;  // our close frame is queued or sent: nothing else goes out, and what comes is dropped
     bool ended_ = false;
     bool reportedSilence_ = false;
+    bool paused_ = false;          // PauseReading: no frame is handled and no read started
+    bool held_ = false;            // reading stopped at a pause, for ResumeReading to take up
     bool draining_ = false;        // after a broken frame: what comes is thrown away until the peer closes
     bool endOnceWritten_ = false;  // our close answers the peer's: the channel ends once it is written
     std::optional<WebSocketEnd> closingEnd_;  // the end to report when the closing handshake is over

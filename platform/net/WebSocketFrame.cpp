@@ -30,6 +30,11 @@ size_t WriteHeader(Header& header, Opcode opcode, size_t payloadBytes, const std
     return used;
 }
 
+size_t HeaderBytes(size_t payloadBytes, bool masked) {
+    const size_t length = payloadBytes < 126 ? 0 : payloadBytes <= 0xFFFF ? 2 : 8;
+    return 2 + length + (masked ? std::tuple_size_v<MaskKey> : 0);
+}
+
 MaskKey NewMaskKey() {
     MaskKey mask;
     if (RAND_bytes(mask.data(), static_cast<int>(mask.size())) != 1) {

@@ -22,6 +22,8 @@ constexpr uint16_t kNoStatus = 1005;
 // Writes the header of a final frame of `payloadBytes` into `header`; the bytes used. With a mask key the frame is
 // marked masked and the key follows the length.
 size_t WriteHeader(Header& header, Opcode opcode, size_t payloadBytes, const std::optional<MaskKey>& mask = {});
+// The bytes of that header: what a frame of `payloadBytes` takes on the wire beside its payload.
+size_t HeaderBytes(size_t payloadBytes, bool masked);
 // A fresh mask key from a strong random source, for one client frame.
 MaskKey NewMaskKey();
 // Masks or unmasks (the same operation) `size` bytes that start `offset` bytes into a frame's payload.

@@ -91,6 +91,7 @@ WebSocketFrameReader::Event WebSocketFrameReader::Next(char* bytes, size_t size,
                 if (length == 0) return {Kind::Close, {}, frame::kNoStatus};
                 const auto code = static_cast<uint16_t>(ReadBigEndian(payload, 2));
                 if (length == 1 || !frame::IsValidCloseCode(code)) return Fail(1002, "a close frame with a bad status");
+                if (!simdjson::validate_utf8(text.substr(2))) return Fail(1007, "a close reason that is not UTF-8");
                 return {Kind::Close, text.substr(2), code};
             }
             default: break;

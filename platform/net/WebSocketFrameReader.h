@@ -1,8 +1,8 @@
 #pragma once
 // Reads WebSocket frames out of the bytes that arrived: whole messages (joined from their fragments), and the
 // control frames that may come between fragments. A server reads masked frames, a client unmasked ones. Anything
-// the protocol forbids, a text message that is not UTF-8, or a message over the size limit, is a failure that
-// carries the close code to end with (1002, 1007, 1009).
+// the protocol forbids, a text message or a close reason that is not UTF-8, or a message over the size limit, is
+// a failure that carries the close code to end with (1002, 1007, 1009).
 #include <cstddef>
 #include <cstdint>
 #include <string>

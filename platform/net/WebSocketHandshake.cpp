@@ -5,6 +5,7 @@
 #include <boost/beast/core/string.hpp>
 #include <boost/beast/websocket/rfc6455.hpp>
 
+#include "platform/net/ClientLog.h"
 #include "platform/net/WebSocketFrame.h"
 #include "platform/text/Base64.h"
 
@@ -53,7 +54,8 @@ Response Answer(const Request& request, std::string& failure) {
     else if (!nonce || nonce->size() != kKeyBytes)
         failure = "no valid Sec-WebSocket-Key";
     else if (request[http::field::sec_websocket_version] != "13") {
-        failure = "WebSocket version '" + ToString(request[http::field::sec_websocket_version]) + "' is not 13";
+        failure =
+            "WebSocket version '" + LogText(ToString(request[http::field::sec_websocket_version])) + "' is not 13";
         response.result(http::status::upgrade_required);
         response.set(http::field::sec_websocket_version, "13");
     } else {

@@ -5,21 +5,25 @@
 namespace net {
 namespace frame = websocket_frame;
 
+size_t WebSocketOutbox::WireBytes(const Frame& frame) const {
+    return frame::HeaderBytes(frame.payload->size(), masked_) + frame.payload->size();
+}
+
 void WebSocketOutbox::Push(Frame frame) {
-    queuedBytes_ += frame.payload->size();
+    queuedBytes_ += WireBytes(frame);
     frames_.push_back(std::move(frame));
 }
 
-const std::vector<boost::asio::const_buffer>& WebSocketOutbox::Gather(bool masked) {
+const std::vector<boost::asio::const_buffer>& WebSocketOutbox::Gather() {
     writing_ = std::min(frames_.size(), kMaxFramesPerWrite);
     headers_.resize(writing_);
-    maskedPayloads_.resize(masked ? writing_ : 0);
+    maskedPayloads_.resize(masked_ ? writing_ : 0);
     buffers_.clear();
     for (size_t i = 0; i < writing_; ++i) {
         const Frame& frame = frames_[i];
         const std::string* payload = frame.payload.get();
         std::optional<frame::MaskKey> mask;
-        if (masked) {
+        if (masked_) {
             mask = frame::NewMaskKey();
             maskedPayloads_[i] = *payload;
             frame::ApplyMask(maskedPayloads_[i].data(), payload->size(), *mask);
@@ -34,14 +38,14 @@ const std::vector<boost::asio::const_buffer>& WebSocketOutbox::Gather(bool maske
 
 void WebSocketOutbox::Written() {
     for (; writing_ > 0; --writing_) {
-        queuedBytes_ -= frames_.front().payload->size();
+        queuedBytes_ -= WireBytes(frames_.front());
         frames_.pop_front();
     }
 }
 
 void WebSocketOutbox::DropUnsent() {
     while (frames_.size() > writing_) {
-        queuedBytes_ -= frames_.back().payload->size();
+        queuedBytes_ -= WireBytes(frames_.back());
         frames_.pop_back();
     }
 }

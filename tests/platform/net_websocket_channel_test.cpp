@@ -1,7 +1,7 @@
 // A server's WebSocket channel over loopback, facing a bare TCP peer that writes frames by hand: pings answered,
 // fragments joined, closes answered with their status, broken frames closed with 1002 or 1009 (also when they come
-// right behind the opening request), and the messages queued in one turn of the event loop written in order
-// before the close.
+// right behind the opening request), the messages queued in one turn of the event loop written in order
+// before the close, and reading paused by the owner and taken up again.
 #include <gtest/gtest.h>
 
 #include <boost/asio/io_context.hpp>
@@ -32,14 +32,19 @@ std::string Close(uint16_t code, std::string reason = {}) { return ClientFrame(0
 // The server side: one channel on an event loop of its own thread, recording what its owner is told.
 class ChannelServer {
 public:
-    // `whenOpen` runs on the channel's thread once it is open.
-    explicit ChannelServer(std::function<void(WebSocketChannel&)> whenOpen = {})
+    using OnMessage = std::function<void(WebSocketChannel&, std::string_view text)>;
+    // `whenOpen` runs on the channel's thread once it is open, `onMessage` after each message is recorded.
+    explicit ChannelServer(std::function<void(WebSocketChannel&)> whenOpen = {}, OnMessage onMessage = {})
         : acceptor_(io_, {asio::ip::make_address("127.0.0.1"), 0}) {
-        acceptor_.async_accept([this, whenOpen](const boost::system::error_code& error, tcp::socket socket) {
+        acceptor_.async_accept([this, whenOpen, onMessage](const boost::system::error_code& error, tcp::socket socket) {
             ASSERT_FALSE(error);
             channel_ = std::make_shared<WebSocketChannel>(std::move(socket), WebSocketSettings{kLimit, 1 << 20, std::chrono::seconds(5)});
             channel_->SetCallbacks({
-                .message = [this](std::string_view text) { Record("message " + std::string(text)); },
+                .message =
+                    [this, onMessage](std::string_view text) {
+                        Record("message " + std::string(text));
+                        if (onMessage) onMessage(*channel_, text);
+                    },
                 .silent = {},
                 .ended =
                     [this](const WebSocketEnd& end) {
@@ -64,12 +69,12 @@ public:
         std::lock_guard lock(mutex_);
         return lines_;
     }
-
-private:
     void Record(std::string line) {
         std::lock_guard lock(mutex_);
         lines_.push_back(std::move(line));
     }
+
+private:
 
     asio::io_context io_;
     tcp::acceptor acceptor_;
@@ -175,6 +180,31 @@ TEST(WebSocketChannel, WritesWhatQueuedInOneTurnInOrderThenTheCloseAndWaitsForTh
     EXPECT_EQ(peer.ReadToEnd(),
               (Lines{"message m0", "message m1", "message m2", "message m3", "message m4", "close 1001 server stopping"}));
     EXPECT_EQ(server.WhenEnded(), Lines{"ended: closed"});
+}
+
+// The owner pauses reading on "hold": the frames behind it wait, also when they came in the same read, until it
+// resumes, later or at once from inside the same callback.
+TEST(WebSocketChannel, PausedReadingHoldsTheFramesBehindUntilItIsResumed) {
+    for (const bool later : {true, false}) {
+        SCOPED_TRACE(later ? "resumed later" : "resumed at once");
+        ChannelServer* owner = nullptr;
+        ChannelServer server({}, [&owner, later](WebSocketChannel& channel, std::string_view text) {
+            if (text != "hold") return;
+            channel.PauseReading();
+            const auto resume = [&owner, &channel] {
+                owner->Record("resumed");
+                channel.ResumeReading();
+            };
+            if (later) asio::post(channel.Executor(), resume);
+            else resume();
+        });
+        owner = &server;
+        RawPeer peer(server.Port());
+        peer.Write(ClientFrame(0x81, "a") + ClientFrame(0x81, "hold") + ClientFrame(0x81, "b") + Close(1000));
+        EXPECT_EQ(peer.ReadToEnd(), Lines{"close 1000 "});
+        EXPECT_EQ(server.WhenEnded(), (Lines{"message a", "message hold", "resumed", "message b",
+                                             "ended by the peer: closed by the peer (1000)"}));
+    }
 }
 
 }  // namespace

@@ -117,6 +117,9 @@ TEST(WebSocketFrames, TheReaderJoinsFragmentsAndRefusesWhatTheProtocolForbids) {
          {"failure 1002 a close frame with a bad status"}},
         {"a close code below 1000", Peer::Client, Control(8, "\x03\xE7"),
          {"failure 1002 a close frame with a bad status"}},
+        {"a close reason that is not UTF-8", Peer::Client, Control(8, "\x03\xE8" "caf\xC3"),
+         {"failure 1007 a close reason that is not UTF-8"}},
+        {"a close reason in UTF-8", Peer::Client, Control(8, "\x03\xE8" "caf\xC3\xA9"), {"close 1000 caf\xC3\xA9"}},
         {"a length not in its shortest form", Peer::Client, std::string("\x81\xFE\x00\x05", 4) + "MASKhello",
          {"failure 1002 a frame length not in its shortest form"}},
         {"one frame over the limit", Peer::Client, Text(big), {"failure 1009 a message over the size limit arrived"}, 199},
@@ -150,24 +153,29 @@ TEST(WebSocketFrames, AnOversizeFrameFailsOnItsHeaderAlone) {
 TEST(WebSocketOutbox, GathersQueuedFramesIntoOneWriteOfSharedPayloads) {
     for (const bool masked : {false, true}) {
         SCOPED_TRACE(masked ? "a client's, masked" : "a server's");
-        WebSocketOutbox outbox;
+        WebSocketOutbox outbox(masked);
         std::vector<std::shared_ptr<const std::string>> texts;
         for (size_t i = 0; i < WebSocketOutbox::kMaxFramesPerWrite + 3; ++i) {
             texts.push_back(std::make_shared<const std::string>(std::string(i * 50, 'a') + std::to_string(i)));
             outbox.Push({frame::Opcode::Text, texts.back()});
         }
         outbox.Push({frame::Opcode::Ping, std::make_shared<const std::string>()});
-        size_t queued = 0;
-        for (const auto& text : texts) queued += text->size();
+        // Counted as on the wire: the empty ping too, and each header by its length form and mask.
+        size_t queued = frame::HeaderBytes(0, masked);
+        for (const auto& text : texts) queued += frame::HeaderBytes(text->size(), masked) + text->size();
         EXPECT_EQ(outbox.QueuedBytes(), queued);
 
-        const auto& buffers = outbox.Gather(masked);
+        const auto& buffers = outbox.Gather();
         EXPECT_TRUE(outbox.Writing());
         EXPECT_EQ(buffers.size(), 2 * WebSocketOutbox::kMaxFramesPerWrite) << "a header and a payload each";
         if (!masked) {
             EXPECT_EQ(buffers[1].data(), texts[0]->data()) << "the payload is the shared text";
         }
         std::string wire(boost::asio::buffers_begin(buffers), boost::asio::buffers_end(buffers));
+        size_t gathered = 0;
+        for (size_t i = 0; i < WebSocketOutbox::kMaxFramesPerWrite; ++i)
+            gathered += frame::HeaderBytes(texts[i]->size(), masked) + texts[i]->size();
+        EXPECT_EQ(wire.size(), gathered) << "the count agrees with the bytes written";
         Lines read = ReadAll(masked ? Peer::Client : Peer::Server, wire, wire.size());
         ASSERT_EQ(read.size(), WebSocketOutbox::kMaxFramesPerWrite);
         EXPECT_EQ(read[0], "message 0");

@@ -8,6 +8,7 @@
 
 #include <fcntl.h>
 
+#include <fstream>
 #include <thread>
 
 #include "platform/io/Files.h"
@@ -93,6 +94,13 @@ std::optional<int> ServerProcess::WaitForExit(std::chrono::milliseconds limit) {
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
     return std::nullopt;
+}
+
+long ServerProcess::StatusKiB(const std::string& key) const {
+    std::ifstream status("/proc/" + std::to_string(pid_) + "/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.starts_with(key)) return std::atol(line.c_str() + key.size());
+    return 0;
 }
 
 std::string ServerProcess::Log() const { return io::Files::ReadAll(logFile_).value_or(""); }

@@ -30,6 +30,9 @@ public:
     // Everything it logged so far.
     std::string Log() const;
     int LogCount(const std::string& fragment) const;
+    // Its resident memory now, and the most it has held, in KiB (0 when it is gone).
+    long MemoryKiB() const { return StatusKiB("VmRSS:"); }
+    long PeakMemoryKiB() const { return StatusKiB("VmHWM:"); }
 
     // Runs the binary with `args` to its end (bounded by `limit`): the exit code and what it wrote to stderr.
     struct Outcome {
@@ -44,6 +47,7 @@ private:
     explicit ServerProcess(NotStarted);
     void Spawn(std::vector<std::string> args);
     std::string ReadFirstLine(std::chrono::milliseconds limit);
+    long StatusKiB(const std::string& key) const;  // a line of /proc/PID/status
 
     pid_t pid_ = -1;
     int stdoutPipe_ = -1;

@@ -45,6 +45,7 @@ TEST(ServerCommandLine, BadCommandLinesAreRefusedWithTheReason) {
         {{"--port", "0", "--bind", "localhost:80"}, "bad value 'localhost:80' for --bind"},
         {{"--port", "0", "--client-timeout", "0"}, "bad value '0' for --client-timeout"},
         {{"--port", "0", "--max-connections", "-1"}, "bad value '-1' for --max-connections"},
+        {{"--port", "0", "--max-connections-per-address", "0"}, "bad value '0' for --max-connections-per-address"},
         {{"--port", "0", "--verbose", "yes"}, "unknown option --verbose"},
         {{"--port", "0", "--max-queued-bytes", "100"}, "bad value '100' for --max-queued-bytes"},
         {{"--port", "0", "--threads", "0"}, "bad value '0' for --threads"},

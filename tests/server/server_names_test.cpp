@@ -25,6 +25,9 @@ std::string JoinAs(const std::string& nickName, const std::string& room) {
 
 class ServerNames : public servertest::RemoteRoomFixture {
 protected:
+    // The 800-room lobby holds a connection per room, all from loopback.
+    ServerNames() : RemoteRoomFixture({"--max-connections-per-address", "900"}) {}
+
     // Steps until the raw client got a text that starts with `start`; that text ("" when none came).
     std::string Awaited(RawWebSocket& raw, const std::string& start) {
         std::string found;

@@ -1,10 +1,12 @@
 // quiz-server under misbehaving clients: malformed text, an oversize message, half a frame, silence, a flood of
-// connects that never speak. Each time the server drops what it must, logs it, and goes on serving the others.
+// connects that never speak, a close reason that is not UTF-8. Each time the server drops what it must, logs it,
+// and goes on serving the others.
 #include <boost/asio/ip/tcp.hpp>
 #include <initializer_list>
 
 #include "tests/server/RawWebSocket.h"
 #include "tests/server/RemoteRoomFixture.h"
+#include "tests/server/WireClient.h"
 
 namespace {
 
@@ -107,9 +109,7 @@ TEST_F(MisbehavingClients, AMemberThatBreaksItsLinkLeavesAndTheOthersCarryOn) {
 
 class SilentClients : public MisbehavingClients {
 protected:
-    static constexpr size_t kMaxConnections = 4;
-    SilentClients()
-        : MisbehavingClients({"--client-timeout", "1", "--max-connections", std::to_string(kMaxConnections)}) {}
+    SilentClients() : MisbehavingClients({"--client-timeout", "1"}) {}
 };
 
 TEST_F(SilentClients, AMemberThatStopsAnsweringIsTimedOutAndToldWhy) {
@@ -129,21 +129,51 @@ TEST_F(SilentClients, AMemberThatStopsAnsweringIsTimedOutAndToldWhy) {
     EXPECT_TRUE(bea.client.InRoom());
 }
 
-TEST_F(SilentClients, AFloodOfConnectsThatNeverSpeakIsBoundedAndTimedOut) {
+// Connects that never speak, up to a limit of four: of all connections, or of those from one address (each
+// counted from its accept). The next is refused at once; each silent one is dropped when its handshake runs out
+// of time, and then there is room again.
+struct ConnectLimit {
+    const char* option;
+    const char* refusal;  // logged
+};
+
+class ConnectFloods : public MisbehavingClients, public ::testing::WithParamInterface<ConnectLimit> {
+protected:
+    static constexpr size_t kLimit = 4;
+    ConnectFloods() : MisbehavingClients({"--client-timeout", "1", GetParam().option, std::to_string(kLimit)}) {}
+};
+
+TEST_P(ConnectFloods, AFloodOfConnectsThatNeverSpeakIsBoundedAndTimedOut) {
     boost::asio::io_context io;
     std::vector<boost::asio::ip::tcp::socket> silent;
-    for (size_t i = 0; i < kMaxConnections; ++i) {
+    for (size_t i = 0; i < kLimit; ++i) {
         silent.emplace_back(io).connect({boost::asio::ip::make_address("127.0.0.1"), server.Port()});
     }
     RemoteDevice& refused = AddDevice("Ann");
     refused.client.Connect("quiz", "1");
     EXPECT_EQ(TakeWhenSeen(refused, 1), Lines{"disconnected failed to connect"});
-    EXPECT_EQ(server.LogCount("refused: 4 connections are open"), 1);
-    // Each silent one is dropped when its handshake runs out of time; then there is room again.
-    EXPECT_TRUE(StepUntil([&] { return server.LogCount("handshake failed") == static_cast<int>(kMaxConnections); }))
+    EXPECT_EQ(server.LogCount(GetParam().refusal), 1) << server.Log();
+    EXPECT_TRUE(StepUntil([&] { return server.LogCount("handshake failed") == static_cast<int>(kLimit); }))
         << server.Log();
     RemoteDevice& later = Connected("Bea");
     EXPECT_TRUE(later.client.IsConnected());
+}
+
+INSTANTIATE_TEST_SUITE_P(Limits, ConnectFloods,
+                         ::testing::Values(ConnectLimit{"--max-connections", "refused: 4 connections are open"},
+                                           ConnectLimit{"--max-connections-per-address",
+                                                        "refused: 4 connections from its address are open"}),
+                         [](const auto& info) { return info.index == 0 ? "AllConnections" : "OneAddress"; });
+
+TEST(CloseReason, OneThatIsNotUtf8FailsTheConnectionWith1007) {
+    servertest::ServerProcess server;
+    ASSERT_TRUE(server.Listening()) << server.Log();
+    servertest::WireClient raw(server.Port());
+    ASSERT_TRUE(raw.Write(servertest::WireClient::Frame(servertest::WireClient::kClose, "\x03\xE8" "caf\xC3")));
+    EXPECT_FALSE(raw.Read());
+    EXPECT_EQ(raw.CloseCode(), 1007);
+    EXPECT_TRUE(servertest::WaitFor([&] { return server.LogCount("closed: a close reason that is not UTF-8") == 1; }))
+        << server.Log();
 }
 
 class SlowReaders : public MisbehavingClients {
