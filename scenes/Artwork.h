@@ -12,6 +12,8 @@ namespace scenes {
 struct Artwork {
     // White shapes, tinted by the image colour.
     static std::shared_ptr<media::Sprite> RoundedPanel();
+    // The rounded panel's rim alone: a frame laid over a panel of the same size.
+    static std::shared_ptr<media::Sprite> RoundedFrame();
     static std::shared_ptr<media::Sprite> Disc();
     static std::shared_ptr<media::Sprite> Tick();
     static std::shared_ptr<media::Sprite> Cross();

@@ -4,8 +4,10 @@
 #include "platform/ui/GridLayoutGroup.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Toggle.h"
+#include "presentation/MissingInputHint.h"
 #include "quiz/Timer.h"
 #include "room/ClientManager.h"
+#include "room/EmailCheck.h"
 #include "room/LobbyManager.h"
 #include "room/LoaderRotation.h"
 #include "room/SplashLoader.h"
@@ -58,12 +60,13 @@ RegistrationScreens BuildRegistrationScreens(engine::GameObject& canvas, LobbyMa
     lobby.regInputFieldHolder = form;
     lobby.playerNameInput = Field("Name", form, 0, "Your name", ui::InputContentType::Standard);
     lobby.emailInput = Field("Email", form, 160, "E-mail", ui::InputContentType::EmailAddress);
-    lobby.divisionInput = Field("Division", form, 320, "Division", ui::InputContentType::Standard);
+    lobby.divisionInput = Field("Division", form, 346, "Division", ui::InputContentType::Standard);
     lobby.playerNameInput->onValueChanged.Add([lobbyRef](const std::string& value) {
         if (lobbyRef) lobbyRef->SetPlayerName(value);
     });
-    auto* invalid = Hidden(Box("InvalidEmail", form, 90, 285, 900, 40));
-    lobby.invalidTxt = AddLabel(*invalid, "Please enter a valid e-mail address", 30, kRed, ui::TextAnchor::MiddleLeft);
+    // Between the e-mail field and the next, clear of both.
+    auto* invalid = Hidden(Box("InvalidEmail", form, 90, 290, 900, 36));
+    lobby.invalidTxt = AddLabel(*invalid, "Please enter a valid e-mail address", 30, kAlert, ui::TextAnchor::MiddleLeft);
 
     auto* gdpr = Box("Consent", createJoin, 90, 1200, 900, 100);
     lobby.gdprHolder = gdpr;
@@ -78,6 +81,17 @@ RegistrationScreens BuildRegistrationScreens(engine::GameObject& canvas, LobbyMa
     submit->onClick.Add([lobbyRef] {
         if (lobbyRef) lobbyRef->CreateNewRoom();
     });
+    // A tap on Play before the form is complete says what is missing, under the button.
+    auto* missing = submit->gameObject().AddComponent<MissingInputHint>();
+    missing->submit = submit;
+    missing->hint = AddLabel(*Hidden(Box("MissingInput", createJoin, 90, 1520, 900, 110)), "", 34, kGold);
+    const auto filled = [](engine::Ref<ui::InputField> field) { return [field] { return field && !field->text().empty(); }; };
+    missing->requirements = {
+        {filled(lobby.playerNameInput), "your name"},
+        {[email = lobby.emailInput] { return email && ValidateEmailAddress(email->text()); }, "a valid e-mail address"},
+        {filled(lobby.divisionInput), "your division"},
+        {[] { return GDRPScreenCtrl::Instance && GDRPScreenCtrl::Instance->isGDRPSelected; }, "your consent to the terms"},
+    };
 
     auto* players = Hidden(Box("PlayersList", s.registrationCanvas, 0, 420, 1080, 1300));
     lobby.playersListScreen = players;

@@ -1,0 +1,31 @@
+#include "presentation/MissingInputHint.h"
+
+#include "platform/engine/GameObject.h"
+
+std::string MissingInputHint::MissingText() const {
+    std::vector<const std::string*> missing;
+    for (const Requirement& requirement : requirements)
+        if (!requirement.met || !requirement.met()) missing.push_back(&requirement.missing);
+    if (missing.empty()) return {};
+    std::string text = "Still needed: ";
+    for (size_t i = 0; i < missing.size(); ++i) {
+        if (i > 0) text += i + 1 == missing.size() ? " and " : ", ";
+        text += *missing[i];
+    }
+    return text + ".";
+}
+
+void MissingInputHint::Update() {
+    if (hint && hint->gameObject().activeSelf()) Show();
+}
+
+void MissingInputHint::OnPointerDown(const ui::PointerEventData&) {
+    if (submit && !submit->IsInteractable()) Show();
+}
+
+void MissingInputHint::Show() {
+    if (!hint) return;
+    const std::string text = MissingText();
+    if (hint->text != text) hint->text = text;
+    hint->gameObject().SetActive(!text.empty());
+}
