@@ -1,18 +1,19 @@
 #include "presentation/MissingInputHint.h"
 
+#include "content/InterfaceText.h"
 #include "platform/engine/GameObject.h"
 
 std::string MissingInputHint::MissingText() const {
-    std::vector<const std::string*> missing;
+    std::vector<std::string> missing;
     for (const Requirement& requirement : requirements)
-        if (!requirement.met || !requirement.met()) missing.push_back(&requirement.missing);
+        if (!requirement.met || !requirement.met()) missing.push_back(content::InterfaceText(requirement.missing));
     if (missing.empty()) return {};
-    std::string text = "Still needed: ";
+    std::string list;
     for (size_t i = 0; i < missing.size(); ++i) {
-        if (i > 0) text += i + 1 == missing.size() ? " and " : ", ";
-        text += *missing[i];
+        if (i > 0) list += i + 1 == missing.size() ? content::InterfaceText("listAndTxt") : ", ";
+        list += missing[i];
     }
-    return text + ".";
+    return content::InterfaceText("stillNeededTxt", list);
 }
 
 void MissingInputHint::Update() {

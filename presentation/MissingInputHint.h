@@ -1,7 +1,8 @@
 #pragma once
 // Beside a form's submit control: a press on the control while it takes none says what the form still
 // needs ("Still needed: your name and your consent to the terms."), in the hint label next to the form.
-// The hint then follows what the player fills in, and hides once nothing is missing.
+// The hint then follows what the player fills in, and hides once nothing is missing. Its words come
+// from the interface-text table: "stillNeededTxt" around the list, "listAndTxt" before its last item.
 #include <functional>
 #include <string>
 #include <vector>
@@ -16,7 +17,7 @@ class MissingInputHint : public engine::Component, public ui::PointerDownHandler
 public:
     struct Requirement {
         std::function<bool()> met;
-        std::string missing;  // what to ask for, e.g. "your name"
+        std::string missing;  // identifier of the text that asks for it, e.g. "needNameTxt" ("your name")
     };
 
     // Scene data: the submit control (on this object), the hint label (hidden at first), and what the

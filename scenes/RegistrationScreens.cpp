@@ -88,10 +88,10 @@ RegistrationScreens BuildRegistrationScreens(engine::GameObject& canvas, LobbyMa
     missing->hint = AddLabel(*Hidden(Box("MissingInput", createJoin, 90, 1520, 900, 110)), "", 34, kGold);
     const auto filled = [](engine::Ref<ui::InputField> field) { return [field] { return field && !field->text().empty(); }; };
     missing->requirements = {
-        {filled(lobby.playerNameInput), "your name"},
-        {[email = lobby.emailInput] { return email && ValidateEmailAddress(email->text()); }, "a valid e-mail address"},
-        {filled(lobby.divisionInput), "your division"},
-        {[] { return GDRPScreenCtrl::Instance && GDRPScreenCtrl::Instance->isGDRPSelected; }, "your consent to the terms"},
+        {filled(lobby.playerNameInput), "needNameTxt"},
+        {[email = lobby.emailInput] { return email && ValidateEmailAddress(email->text()); }, "needEmailTxt"},
+        {filled(lobby.divisionInput), "needDivisionTxt"},
+        {[] { return GDRPScreenCtrl::Instance && GDRPScreenCtrl::Instance->isGDRPSelected; }, "needConsentTxt"},
     };
 
     auto* players = Hidden(Box("PlayersList", s.registrationCanvas, 0, 420, 1080, 1300));
