@@ -41,7 +41,9 @@ const std::vector<std::string>& InterfaceTextIdentifiers() {
         "leaveVoiceChatBtnTxt", "hostMatchBtnTxt", "joinMatchBtnTxt", "voiceLoginTxt", "voiceBtnTxt", "textBtnTxt",
         "headsetNoteTxt", "okBtnTxt", "keyboardTxt", "doneBtnTxt", "spaceKeyTxt", "eraseKeyTxt",
         // The colour-wheel game.
-        "previousBtnTxt", "nextBtnTxt"};
+        "previousBtnTxt", "nextBtnTxt",
+        // What the player form still needs when Play takes no tap: "{0}" is the list of what is missing.
+        "stillNeededTxt", "listAndTxt", "needNameTxt", "needEmailTxt", "needDivisionTxt", "needConsentTxt"};
     return identifiers;
 }
 

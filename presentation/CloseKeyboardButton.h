@@ -1,5 +1,6 @@
 #pragma once
-// On the input overlay's close area: a press starts the tap's clock, the click that ends it may close.
+// On the input overlay's close area: a press starts the tap's clock, the click that ends it may close
+// the keyboard or move the edit to the field it landed on.
 #include "platform/engine/Component.h"
 #include "platform/ui/PointerHandlers.h"
 

@@ -81,10 +81,13 @@ void WebGLInputCtrl::MatchOther(engine::GameObject& rt, const engine::GameObject
 
 void WebGLInputCtrl::StartCountTouchTime() { startTime = engine::Time::realtimeSinceStartup(); }
 
+bool WebGLInputCtrl::IsShortTap() const {
+    return closeKeyboardBtnGO && closeKeyboardBtnGO->activeSelf() && startTime != 0 &&
+           engine::Time::realtimeSinceStartup() - startTime < kShortTapSeconds;
+}
+
 void WebGLInputCtrl::CloseKeyboardBtn() {
-    if (!closeKeyboardBtnGO || !closeKeyboardBtnGO->activeSelf() || startTime == 0 ||
-        engine::Time::realtimeSinceStartup() - startTime >= kShortTapSeconds)
-        return;
+    if (!IsShortTap()) return;
     SetActiveCloseKeyboardBtn(false);
     if (auto* events = ui::EventSystem::Instance.get();
         events && curInputField && events->currentSelected() == &curInputField->gameObject())
@@ -92,4 +95,24 @@ void WebGLInputCtrl::CloseKeyboardBtn() {
     if (curInputField) curInputField->DeactivateInputField();
     OnCloseKeyboard.Raise();
     startTime = 0;
+}
+
+ui::InputField* WebGLInputCtrl::OtherFieldAt(engine::Vec2 canvasPoint) const {
+    ui::Canvas* canvas = curInputField ? ui::Canvas::RootCanvasOf(curInputField->gameObject()) : nullptr;
+    if (!canvas) return nullptr;
+    for (ui::InputField* field : canvas->gameObject().GetComponentsInChildren<ui::InputField>())
+        if (field != curInputField.get() && field->IsInteractable() && ui::WorldRect(field->gameObject()).Contains(canvasPoint))
+            return field;
+    return nullptr;
+}
+
+void WebGLInputCtrl::TapOnCloseArea(engine::Vec2 canvasPoint) {
+    ui::InputField* other = IsShortTap() ? OtherFieldAt(canvasPoint) : nullptr;
+    auto* events = ui::EventSystem::Instance.get();
+    if (!other || !events) {
+        CloseKeyboardBtn();
+        return;
+    }
+    startTime = 0;
+    events->Click(other->gameObject());
 }

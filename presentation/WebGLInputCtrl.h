@@ -3,8 +3,9 @@
 // field's canvas under the field and a nearly transparent image covers the field itself, so that a
 // short tap anywhere else (shorter than kShortTapSeconds of wall-clock time) ends the edit: the overlay
 // hides, the field is deselected and OnCloseKeyboard closes the on-screen keyboard. A press held longer
-// (a drag, a scroll) closes nothing. The overlay objects are made again when the parent they were
-// moved under is gone.
+// (a drag, a scroll) closes nothing. A short tap that lands on another field of the canvas moves the
+// edit to that field instead, as a tap on it would, and the keyboard stays. The overlay objects are
+// made again when the parent they were moved under is gone.
 #include <string>
 
 #include "platform/engine/Component.h"
@@ -38,7 +39,13 @@ public:
     static void MatchOther(engine::GameObject& rt, const engine::GameObject& other);
     void StartCountTouchTime();
     void CloseKeyboardBtn();
+    // A short tap on the close area at `canvasPoint`: on another field it focuses that field, else it
+    // closes as CloseKeyboardBtn does.
+    void TapOnCloseArea(engine::Vec2 canvasPoint);
 
 private:
     void MakeMissingOverlay();
+    bool IsShortTap() const;
+    // An interactable field other than the edited one under the point, on the edited field's canvas.
+    ui::InputField* OtherFieldAt(engine::Vec2 canvasPoint) const;
 };

@@ -1,6 +1,7 @@
 #include "room/ClientManager.h"
 
 #include "chat/ChatManager.h"
+#include "platform/device/SleepSetting.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/SingleInstance.h"
 #include "platform/io/Json.h"
@@ -85,6 +86,7 @@ void ClientManager::Start() {
             net::Room::Client().Flush();
         })
         .AddTo(*this);
+    device::SleepSetting::KeepScreenAwake(true);
 }
 
 engine::Routine ClientManager::EnableMainGameUI() {

@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "content/GDRPScreenCtrl.h"
+#include "platform/device/SleepSetting.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/Log.h"
 #include "platform/ui/Focus.h"
@@ -55,6 +56,7 @@ void RegistrationMngr::TakeSceneData(const RegistrationMngr& copy) {
 }
 
 void RegistrationMngr::Start() {
+    device::SleepSetting::KeepScreenAwake(true);
     rx::MessageBroker::Default()
         .Receive<RXMsg>([this](const RXMsg& msg) {
             if (msg.msgID() == MSG_ID::APPROVAL_GRANTED_TO_START_PLAYING) ApprovalGrantedForPlaying();

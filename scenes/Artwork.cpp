@@ -45,18 +45,37 @@ float SegmentDistance(float px, float py, float ax, float ay, float bx, float by
 
 }  // namespace
 
+namespace {
+
+// Signed distance to a rounded square's edge (negative inside), for u, v in -1..1.
+float RoundedSquareDistance(float u, float v) {
+    const float r = 0.3f;
+    const float qx = std::max(std::fabs(u) - (1 - r), 0.0f), qy = std::max(std::fabs(v) - (1 - r), 0.0f);
+    return std::hypot(qx, qy) - r;
+}
+
+// Nine-sliced: the rounded corners keep their shape, 3 interface units per texel.
+std::shared_ptr<media::Sprite> Sliced(std::shared_ptr<media::Sprite> sprite) {
+    sprite->pixelsPerUnit = 100.0f / 3;
+    sprite->SetBorder({12, 12, 12, 12});
+    return sprite;
+}
+
+}  // namespace
+
 std::shared_ptr<media::Sprite> Artwork::RoundedPanel() {
-    static auto sprite = [] {
-        auto panel = Shape("panel", kSmall, [](float u, float v) {
-            const float r = 0.3f;
-            const float qx = std::max(std::fabs(u) - (1 - r), 0.0f), qy = std::max(std::fabs(v) - (1 - r), 0.0f);
-            return Edge(std::hypot(qx, qy) - r, kSmall);
-        });
-        // Nine-sliced: the rounded corners keep their shape, 3 interface units per texel.
-        panel->pixelsPerUnit = 100.0f / 3;
-        panel->SetBorder({12, 12, 12, 12});
-        return panel;
-    }();
+    static auto sprite =
+        Sliced(Shape("panel", kSmall, [](float u, float v) { return Edge(RoundedSquareDistance(u, v), kSmall); }));
+    return sprite;
+}
+
+std::shared_ptr<media::Sprite> Artwork::RoundedFrame() {
+    // Three texels wide: 9 interface units.
+    constexpr float kWidth = 3.0f * 2 / kSmall;
+    static auto sprite = Sliced(Shape("frame", kSmall, [](float u, float v) {
+        const float d = RoundedSquareDistance(u, v);
+        return Edge(d, kSmall) * (1 - Edge(d + kWidth, kSmall));
+    }));
     return sprite;
 }
 

@@ -17,6 +17,8 @@ struct Artwork {
     static std::shared_ptr<media::Sprite> Disc(int texels = 64);
     // A pointer aiming down.
     static std::shared_ptr<media::Sprite> Pointer();
+    // The rounded panel's rim alone: a frame laid over a panel of the same size.
+    static std::shared_ptr<media::Sprite> RoundedFrame();
     static std::shared_ptr<media::Sprite> Tick();
     static std::shared_ptr<media::Sprite> Cross();
     // A coloured disc `texels` across, cut into one sector per colour with thin white lines between them and a

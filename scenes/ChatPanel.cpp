@@ -42,6 +42,11 @@ void BuildChatPanel(engine::GameObject& canvas, engine::GameObject& managers) {
     auto* field = AddInputField(*Box("Input", box, 30, 540, 680, 120), Caption{"messageHintTxt"}, 36, ui::InputContentType::Standard);
     field->characterLimit = 200;
     chat->msgInput = field;
+    // Return sends, as Send does, and leaves the field ready for the next line.
+    field->onSubmit.Add([target, fieldRef = engine::Ref<ui::InputField>(field)](const std::string&) {
+        if (target) target->SendMessage();
+        if (fieldRef) fieldRef->ActivateInputField();
+    });
     AddButton(*Box("Send", box, 730, 540, 200, 120), kSky, Caption{"sendBtnTxt"}, 36, kWhite)->onClick.Add([target] {
         if (target) target->SendMessage();
     });

@@ -55,9 +55,10 @@ void BuildForm(engine::GameObject& registrationCanvas, RegistrationMngr& mngr, G
     };
     mngr.nameInput = field("Name", 0, Caption{"nameHintTxt"}, ui::InputContentType::Standard, 40);
     mngr.emailInput = field("Email", 160, Caption{"emailHintTxt"}, ui::InputContentType::EmailAddress, 40);
-    mngr.ageInput = field("Age", 320, Caption{"ageHintTxt"}, ui::InputContentType::IntegerNumber, 3);
-    auto* invalid = Hidden(Box("InvalidEmail", form, 90, 285, 900, 40));
-    mngr.invalidTxt = AddLabel(*invalid, Caption{"invalidEmailTxt"}, 30, kRed, ui::TextAnchor::MiddleLeft);
+    mngr.ageInput = field("Age", 346, Caption{"ageHintTxt"}, ui::InputContentType::IntegerNumber, 3);
+    // Between the e-mail field and the next, clear of both.
+    auto* invalid = Hidden(Box("InvalidEmail", form, 90, 290, 900, 36));
+    mngr.invalidTxt = AddLabel(*invalid, Caption{"invalidEmailTxt"}, 30, kAlert, ui::TextAnchor::MiddleLeft);
 
     auto* row = Box("Consent", form, 90, 500, 900, 100);
     auto* toggle = AddToggle(*Box("Toggle", row, 0, 10, 80, 80));

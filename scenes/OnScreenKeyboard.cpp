@@ -94,7 +94,7 @@ void BuildKeyboard(engine::GameObject& owner, bool mobile) {
     auto* board = engine::GameObject::Create("Keyboard", canvasObject);
     board->rect.anchorMin = board->rect.anchorMax = board->rect.pivot = {0.5f, 0};
     board->rect.sizeDelta = {1080, 600};
-    AddImage(*board, {0.1f, 0.12f, 0.2f, 0.97f});
+    AddImage(*board, {0.1f, 0.12f, 0.2f, 1});  // opaque: the form under it does not show through
     board->AddComponent<KeyboardDragHandler>();
     auto* bar = Box("DragBar", board, 0, 0, 1080, 80);
     AddLabel(*bar, Caption{"keyboardTxt"}, 32, {1, 1, 1, 0.6f});

@@ -4,8 +4,10 @@
 #include "platform/ui/GridLayoutGroup.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Toggle.h"
+#include "presentation/MissingInputHint.h"
 #include "quiz/Timer.h"
 #include "room/ClientManager.h"
+#include "room/EmailCheck.h"
 #include "room/LobbyManager.h"
 #include "room/LoaderRotation.h"
 #include "room/SplashLoader.h"
@@ -59,12 +61,13 @@ RegistrationScreens BuildRegistrationScreens(engine::GameObject& canvas, LobbyMa
     lobby.regInputFieldHolder = form;
     lobby.playerNameInput = Field("Name", form, 0, Caption{"nameHintTxt"}, ui::InputContentType::Standard);
     lobby.emailInput = Field("Email", form, 160, Caption{"emailHintTxt"}, ui::InputContentType::EmailAddress);
-    lobby.divisionInput = Field("Division", form, 320, Caption{"divisionHintTxt"}, ui::InputContentType::Standard);
+    lobby.divisionInput = Field("Division", form, 346, Caption{"divisionHintTxt"}, ui::InputContentType::Standard);
     lobby.playerNameInput->onValueChanged.Add([lobbyRef](const std::string& value) {
         if (lobbyRef) lobbyRef->SetPlayerName(value);
     });
-    auto* invalid = Hidden(Box("InvalidEmail", form, 90, 285, 900, 40));
-    lobby.invalidTxt = AddLabel(*invalid, Caption{"invalidEmailTxt"}, 30, kRed, ui::TextAnchor::MiddleLeft);
+    // Between the e-mail field and the next, clear of both.
+    auto* invalid = Hidden(Box("InvalidEmail", form, 90, 290, 900, 36));
+    lobby.invalidTxt = AddLabel(*invalid, Caption{"invalidEmailTxt"}, 30, kAlert, ui::TextAnchor::MiddleLeft);
 
     auto* gdpr = Box("Consent", createJoin, 90, 1200, 900, 100);
     lobby.gdprHolder = gdpr;
@@ -79,6 +82,17 @@ RegistrationScreens BuildRegistrationScreens(engine::GameObject& canvas, LobbyMa
     submit->onClick.Add([lobbyRef] {
         if (lobbyRef) lobbyRef->CreateNewRoom();
     });
+    // A tap on Play before the form is complete says what is missing, under the button.
+    auto* missing = submit->gameObject().AddComponent<MissingInputHint>();
+    missing->submit = submit;
+    missing->hint = AddLabel(*Hidden(Box("MissingInput", createJoin, 90, 1520, 900, 110)), "", 34, kGold);
+    const auto filled = [](engine::Ref<ui::InputField> field) { return [field] { return field && !field->text().empty(); }; };
+    missing->requirements = {
+        {filled(lobby.playerNameInput), "needNameTxt"},
+        {[email = lobby.emailInput] { return email && ValidateEmailAddress(email->text()); }, "needEmailTxt"},
+        {filled(lobby.divisionInput), "needDivisionTxt"},
+        {[] { return GDRPScreenCtrl::Instance && GDRPScreenCtrl::Instance->isGDRPSelected; }, "needConsentTxt"},
+    };
 
     auto* players = Hidden(Box("PlayersList", s.registrationCanvas, 0, 420, 1080, 1300));
     lobby.playersListScreen = players;

@@ -84,6 +84,13 @@ ui::InputField* AddInputField(engine::GameObject& object, const LabelText& hint,
                                     ui::TextAnchor::MiddleLeft);
     field->placeholder = AddLabel(*Box("Placeholder", &object, 36, 0, width, height), hint, size,
                                   {0.5f, 0.5f, 0.55f, 1}, ui::TextAnchor::MiddleLeft);
+    // Placed by the field after the last character.
+    auto* caret = Hidden(engine::GameObject::Create("Caret", &field->textComponent->gameObject()));
+    AddImage(*caret, palette::kInk)->raycastTarget = false;
+    field->caret = caret;
+    auto* ring = Hidden(Fill("FocusRing", &object));
+    AddImage(*ring, palette::kSky, Artwork::RoundedFrame())->raycastTarget = false;
+    field->focusRing = ring;
     return field;
 }
 
@@ -112,7 +119,7 @@ engine::GameObject* Popup(const std::string& name, engine::GameObject* canvas, c
 
 ui::Button* ButtonIn(engine::GameObject* parent, const std::string& name, float x, float y, float w,
                      const LabelText& caption, media::Color color, std::function<void()> onClick) {
-    auto* button = AddButton(*Box(name, parent, x, y, w, 120), color, caption, 44, palette::kWhite);
+    auto* button = AddButton(*Box(name, parent, x, y, w, 120), color, caption, 44, palette::CaptionOn(color));
     button->onClick.Add(std::move(onClick));
     return button;
 }

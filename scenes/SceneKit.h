@@ -51,7 +51,8 @@ ui::Text* Label(const std::string& name, engine::GameObject* parent, const Label
 // A picture with a click, its caption filling it.
 ui::Button* AddButton(engine::GameObject& object, media::Color color, const LabelText& caption, int size,
                       media::Color captionColor);
-// A white text box filling the object: the field, its text and its placeholder `hint`.
+// A white text box filling the object: the field, its text, its placeholder `hint`, its caret and its
+// focus ring.
 ui::InputField* AddInputField(engine::GameObject& object, const LabelText& hint, int size, ui::InputContentType type);
 // A white tick box filling the object; its "Check" mark shows while the toggle is on.
 ui::Toggle* AddToggle(engine::GameObject& object);
@@ -59,7 +60,7 @@ ui::Toggle* AddToggle(engine::GameObject& object);
 // A message panel over everything, hidden until shown: a shaded backdrop and a rounded "Box" holding
 // the message in its "Text" child.
 engine::GameObject* Popup(const std::string& name, engine::GameObject* canvas, const LabelText& message);
-// A button 120 high placed in `parent`, its caption white.
+// A button 120 high placed in `parent`, its caption white or ink, whichever reads better on `color`.
 ui::Button* ButtonIn(engine::GameObject* parent, const std::string& name, float x, float y, float w,
                      const LabelText& caption, media::Color color, std::function<void()> onClick);
 

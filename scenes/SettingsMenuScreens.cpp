@@ -81,7 +81,7 @@ void BuildMenuPanel(engine::GameObject& canvas, UpdateAPIManager& manager) {
     auto* status = Hidden(Box("Status", menu, 40, 960, 1000, 100));
     AddLabel(*status, "", 36, kWhite);
     manager.finishedTextGO = status;
-    manager.campaignErrorMsgTxt = Label("CampaignError", Box("CampaignErrorBox", menu, 40, 1080, 1000, 160), "", 34, kRed);
+    manager.campaignErrorMsgTxt = Label("CampaignError", Box("CampaignErrorBox", menu, 40, 1080, 1000, 160), "", 34, kAlert);
 }
 
 void BuildEndScreens(engine::GameObject& canvas, UpdateAPIManager& manager, AutoUpdateFromApiCtrl& check) {

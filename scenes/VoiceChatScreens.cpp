@@ -27,7 +27,7 @@ engine::GameObject* DeviceToggle(const std::string& name, engine::GameObject* pa
     auto* toggle = Box(name, parent, 40, y, 430, 110);
     AddButton(*toggle, kWhite, "", 0, kInk);
     AddLabel(*Box("Caption", toggle, 30, 0, 250, 110), caption, 40, kInk, ui::TextAnchor::MiddleLeft);
-    AddButton(*Hidden(Box("On", toggle, 290, 15, 120, 80)), kGreen, Caption{"onTxt"}, 32, kWhite)->interactable = false;
+    AddButton(*Hidden(Box("On", toggle, 290, 15, 120, 80)), kGreen, Caption{"onTxt"}, 32, kInk)->interactable = false;
     AddButton(*Box("Off", toggle, 290, 15, 120, 80), kRed, Caption{"offTxt"}, 32, kWhite)->interactable = false;
     return toggle;
 }

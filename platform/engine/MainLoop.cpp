@@ -1,7 +1,7 @@
 #include "platform/engine/MainLoop.h"
 
-#include <chrono>
-#include <thread>
+#include <algorithm>
+#include <cmath>
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Input.h"
@@ -144,7 +144,7 @@ void MainLoop::QuitApplication() {
         if (Component* c = registry_[i]; c && c->awoken_ && !c->tornDown_) c->OnApplicationQuit();
 }
 
-void MainLoop::Step(double unscaledSeconds) {
+void MainLoop::Step(double unscaledSeconds, bool draw) {
     if (quitDelivered_) return;
     ++time_.frameCount;
     scenes_->ApplyPendingLoad();
@@ -164,7 +164,7 @@ void MainLoop::Step(double unscaledSeconds) {
     invokes_.RunDue();
     routines_.ResumeFramePass();
     ForEachRunning([](Component& c) { c.LateUpdate(); });
-    onDraw.Raise();
+    if (draw) onDraw.Raise();
     routines_.ResumeEndOfFramePass();
     RunPendingDestroys();
 
@@ -178,23 +178,25 @@ void MainLoop::Advance(double seconds, double frameSeconds) {
         Step(std::min(frameSeconds, seconds - passed));
 }
 
-void MainLoop::Run(double speed, int framesPerSecond) {
-    using Clock = std::chrono::steady_clock;
+void MainLoop::Run(double speed, int framesPerSecond, WallClock& clock) {
     const double frameSeconds = 1.0 / std::max(1, framesPerSecond);
-    auto last = Clock::now();
+    const double wallFrame = std::min(frameSeconds / std::max(speed, 1e-3), 0.1);
+    // At a raised speed a wall-clock frame that fell behind is split so that no game frame runs long.
+    const long maxSteps = std::clamp(std::lround(std::ceil(speed)), 1L, 8L);
+    double last = clock.Now();
+    double lastDrawn = last - frameSeconds;
     while (!quitDelivered_) {
-        const auto now = Clock::now();
-        double gameSeconds = std::chrono::duration<double>(now - last).count() * speed;
+        const double now = clock.Now();
+        const double gameSeconds = (now - last) * speed;
         last = now;
-        // At a raised speed a wall-clock frame holds several game frames; keep each one short.
-        for (int i = 0; i < 8 && gameSeconds > 0 && !quitDelivered_; ++i) {
-            const double step = i == 7 ? gameSeconds : std::min(gameSeconds, frameSeconds);
-            Step(step);
-            gameSeconds -= step;
-        }
-        const double wallFrame = std::min(frameSeconds / std::max(speed, 1e-3), 0.1);
-        std::this_thread::sleep_until(now + std::chrono::duration_cast<Clock::duration>(
-                                                std::chrono::duration<double>(wallFrame)));
+        // All the time since the last frame goes into this one: none is left over for a second frame.
+        const int steps = static_cast<int>(std::clamp(std::lround(gameSeconds / frameSeconds), 1L, maxSteps));
+        // A frame is drawn once a wall-clock frame has passed since the last drawn one (a millisecond
+        // early is on time).
+        const bool draw = now - lastDrawn >= frameSeconds - 1e-3;
+        if (draw) lastDrawn = now;
+        for (int i = 0; i < steps && !quitDelivered_; ++i) Step(gameSeconds / steps, draw && i + 1 == steps);
+        clock.SleepUntil(now + wallFrame);
     }
 }
 

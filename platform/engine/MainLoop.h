@@ -12,6 +12,7 @@
 #include "platform/engine/RoutineScheduler.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Time.h"
+#include "platform/engine/WallClock.h"
 
 namespace engine {
 
@@ -36,13 +37,17 @@ public:
     ListenerList<void()> onUpdate;
     ListenerList<void()> onDraw;
 
-    // One frame, `unscaledSeconds` after the previous one.
-    void Step(double unscaledSeconds);
+    // One frame, `unscaledSeconds` after the previous one; `draw` false leaves out the drawing hooks
+    // (a frame that no one will see).
+    void Step(double unscaledSeconds, bool draw = true);
     // Virtual clock: steps frames of `frameSeconds` until `seconds` have passed.
     void Advance(double seconds, double frameSeconds = 1.0 / 60.0);
-    // Real clock: steps frames until Quit(), `speed` times as fast as the wall clock, at most
-    // `framesPerSecond` frames per wall-clock second.
-    void Run(double speed = 1.0, int framesPerSecond = 60);
+    // Real clock: steps frames until Quit(), `speed` times as fast as the wall clock. Each wall-clock
+    // frame (1 / (framesPerSecond × speed) s) is one game frame of all the time since the last; at a
+    // raised speed one that fell behind is split into up to `speed` (at most 8) equal frames. A frame
+    // is drawn once 1 / framesPerSecond s of wall-clock time have passed since the last drawn one, and
+    // only the last game frame of a wall-clock frame is drawn.
+    void Run(double speed = 1.0, int framesPerSecond = 60, WallClock& clock = WallClock::Steady());
 
     void Quit() { quitRequested_ = true; }
     bool quitRequested() const { return quitRequested_; }

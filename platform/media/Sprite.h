@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/engine/Vector.h"
+#include "platform/media/Serial.h"
 #include "platform/media/Texture.h"
 
 namespace media {
@@ -32,6 +33,7 @@ public:
     float pixelsPerUnit = 100.0f;
     // Set with SetBorder; none by default.
     SpriteBorder border;
+    Serial serial;
 
     // Refuses (false and a log line) a negative edge or edges wider or higher than the rectangle.
     bool SetBorder(SpriteBorder edges);

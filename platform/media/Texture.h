@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/media/Color.h"
+#include "platform/media/Serial.h"
 
 namespace media {
 
@@ -18,6 +19,7 @@ public:
     int width = 0;
     int height = 0;
     std::vector<uint8_t> pixels;
+    Serial serial;  // pixels are not changed once drawn: a new picture is a new texture
 
     // x counts from the left, y from the top row. Reads outside the picture take the nearest edge texel.
     Color32 GetPixel(int x, int y) const;

@@ -36,7 +36,7 @@ ImageDrawer::~ImageDrawer() {
 }
 
 void ImageDrawer::Draw(const ui::Image& image, const engine::Rect& rect, float alpha, const DrawSpace& space) {
-    media::Color tint = image.color;
+    media::Color tint = image.DrawnColor();
     tint.a *= alpha;
     const media::Color32 tint32 = tint.ToColor32();
     if (tint32.a == 0 || image.fillAmount <= 0) return;

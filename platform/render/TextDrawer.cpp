@@ -10,7 +10,7 @@
 namespace render {
 
 void TextDrawer::Draw(const ui::Text& label, const engine::Rect& rect, float alpha, const DrawSpace& space) {
-    media::Color tint = label.color;
+    media::Color tint = label.DrawnColor();
     tint.a *= alpha;
     const media::Color32 tint32 = tint.ToColor32();
     if (tint32.a == 0 || label.text.empty()) return;

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "platform/device/Screen.h"
+#include "platform/device/SleepSetting.h"
 #include "platform/engine/Log.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
@@ -25,6 +26,8 @@ std::optional<ui::Key> KeyOf(SDL_Keycode code) {
 
 std::unique_ptr<WindowBackend> WindowBackend::Open(engine::MainLoop& loop, const std::string& title, int width,
                                                    int height) {
+    // SDL would turn the screen saver off for as long as the window is open; the sleep setting decides.
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         engine::Log::Error("Render: SDL video cannot start: ", SDL_GetError());
         return nullptr;
@@ -46,6 +49,12 @@ WindowBackend::WindowBackend(engine::MainLoop& loop, SDL_Window* window, SDL_Ren
     SDL_StartTextInput();
     ReportSize();
     device::Screen::SetRenderRatioHook([target](float ratio) { SDL_RenderSetScale(target, 1 / ratio, 1 / ratio); });
+    device::SleepSetting::SetApplyHook([](bool awake) {
+        if (awake)
+            SDL_DisableScreenSaver();
+        else
+            SDL_EnableScreenSaver();
+    });
     inputListener_ = loop_.onInput.Add([this] { PumpEvents(); });
     drawListener_ = loop_.onDraw.Add([this] { Present(); });
 }
@@ -54,6 +63,7 @@ WindowBackend::~WindowBackend() {
     loop_.onInput.Remove(inputListener_);
     loop_.onDraw.Remove(drawListener_);
     device::Screen::SetRenderRatioHook(nullptr);
+    device::SleepSetting::SetApplyHook(nullptr);
     SDL_StopTextInput();
     renderer_.reset();
     SDL_DestroyWindow(window_);
@@ -71,6 +81,7 @@ void WindowBackend::Handle(const SDL_Event& event) {
         return;
     }
     if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) ReportSize();
+    if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_EXPOSED) renderer_->Invalidate();
     if (event.type == SDL_DISPLAYEVENT && event.display.event == SDL_DISPLAYEVENT_ORIENTATION)
         ReportOrientation(event.display.data1);
     ui::EventSystem* events = ui::EventSystem::Instance.get();
@@ -156,8 +167,9 @@ void WindowBackend::ReportOrientation(int sdlOrientation) {
 }
 
 void WindowBackend::Present() {
-    renderer_->DrawFrame();
+    if (!renderer_->DrawFrameIfChanged()) return;
     SDL_RenderPresent(renderer_->target());
+    ++framesPresented_;
 }
 
 }  // namespace render

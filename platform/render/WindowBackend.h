@@ -5,8 +5,12 @@
 // Backspace and Tab go to the event system as keys, typed text as text, and closing the window quits
 // the loop. The window's size and the display's reported orientation go to device::Screen, and the
 // screen's render ratio sets how many pixels the frame is drawn with (the window scales it up).
+// A frame is drawn and shown only when it differs from the one on screen, or when the window lost it
+// (exposed again after being covered). The desktop's screen saver runs unless the device's sleep setting
+// keeps the screen awake.
 #include <SDL.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -25,6 +29,8 @@ public:
     ~WindowBackend() override;
 
     Renderer& renderer() override { return *renderer_; }
+    // Frames shown in the window so far.
+    int64_t framesPresented() const { return framesPresented_; }
 
 private:
     WindowBackend(engine::MainLoop& loop, SDL_Window* window, SDL_Renderer* target);
@@ -44,6 +50,7 @@ private:
     std::unique_ptr<Renderer> renderer_;  // drawing into window_, so freed before it
     engine::ListenerList<void()>::Id inputListener_ = 0;
     engine::ListenerList<void()>::Id drawListener_ = 0;
+    int64_t framesPresented_ = 0;
 };
 
 }  // namespace render

@@ -93,6 +93,10 @@ void EventSystem::PointerDown(const PointerEventData& event) {
     engine::GameObject* hit = Raycast(event.position);
     pressed_ = HandlerAtOrAbove<PointerDownHandler>(hit);
     dragged_ = HandlerAtOrAbove<DragHandler>(hit);
+    if (held_) held_->SetPressed(false);
+    held_ = hit ? SelectableAtOrAbove(*hit) : nullptr;
+    if (held_ && !held_->IsInteractable()) held_ = nullptr;
+    if (held_) held_->SetPressed(true);
     ForEachHandler<PointerDownHandler>(pressed_.get(), [&](PointerDownHandler& h) { h.OnPointerDown(event); });
 }
 
@@ -104,6 +108,8 @@ void EventSystem::PointerUp(const PointerEventData& event) {
     const engine::Ref<engine::GameObject> released = pressed_;
     pressed_ = nullptr;
     dragged_ = nullptr;
+    if (held_) held_->SetPressed(false);
+    held_ = nullptr;
     ForEachHandler<PointerUpHandler>(released.get(), [&](PointerUpHandler& h) { h.OnPointerUp(event); });
 }
 

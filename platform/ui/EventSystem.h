@@ -8,7 +8,8 @@
 // canvas group above it blocks raycasts. The click then reaches the nearest Button, Toggle or
 // InputField at or above the target (a label clicks its button); a click that reaches no
 // interactable widget clears the selection. A press, its drags and its release go to the pointer
-// handlers (PointerHandlers.h) above the target pressed; the backend sends the click after the release.
+// handlers (PointerHandlers.h) above the target pressed, and an interactable widget pressed shows as
+// pressed until the release; the backend sends the click after the release.
 #include <string_view>
 
 #include "platform/engine/Component.h"
@@ -63,6 +64,7 @@ private:
     engine::Ref<engine::GameObject> selected_;
     engine::Ref<engine::GameObject> pressed_;  // the object whose down handler took the press
     engine::Ref<engine::GameObject> dragged_;  // the object whose drag handler follows it
+    engine::Ref<Selectable> held_;             // the widget shown pressed
 };
 
 }  // namespace ui

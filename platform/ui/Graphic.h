@@ -1,6 +1,7 @@
 #pragma once
 // Base of everything drawn on a canvas: a tint colour, and whether the rectangle catches clicks.
-// A graphic is drawn while it is active and enabled, its alpha multiplied by the canvas groups above.
+// A graphic is drawn while it is active and enabled, its alpha multiplied by the canvas groups above,
+// its colour multiplied by the state tint that a pressed widget on its object sets.
 #include "platform/engine/Component.h"
 #include "platform/media/Color.h"
 
@@ -9,6 +10,11 @@ namespace ui {
 class Graphic : public engine::Component {
 public:
     media::Color color = media::Color::white;
+    media::Color stateTint = media::Color::white;
+
+    media::Color DrawnColor() const {
+        return {color.r * stateTint.r, color.g * stateTint.g, color.b * stateTint.b, color.a * stateTint.a};
+    }
     bool raycastTarget = true;
 };
 

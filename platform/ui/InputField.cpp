@@ -2,8 +2,12 @@
 
 #include <string_view>
 
+#include <cmath>
+
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Time.h"
 #include "platform/text/Utf8.h"
+#include "platform/ui/CanvasSpace.h"
 #include "platform/ui/EventSystem.h"
 
 namespace ui {
@@ -66,7 +70,47 @@ void InputField::Backspace() {
 
 void InputField::Changed() {
     ShowText();
+    caretSince_ = engine::Time::unscaledTime();
     onValueChanged.Raise(text_);
+}
+
+void InputField::Start() {
+    ShowText();
+    SetFocused(focused_);
+}
+
+void InputField::SetFocused(bool focused) {
+    focused_ = focused;
+    caretSince_ = engine::Time::unscaledTime();
+    if (focusRing) focusRing->SetActive(focused);
+    if (caret && !focused) caret->SetActive(false);
+}
+
+void InputField::Update() {
+    if (!caret || !focused_) return;
+    const float since = engine::Time::unscaledTime() - caretSince_;
+    const bool shown = std::fmod(since, 2 * kCaretBlinkSeconds) < kCaretBlinkSeconds;
+    if (caret->activeSelf() != shown) caret->SetActive(shown);
+    if (shown) PlaceCaret();
+}
+
+void InputField::PlaceCaret() {
+    if (!textComponent) return;
+    const Text& label = *textComponent;
+    const TextLayout layout = label.Layout();
+    const engine::Rect box = LocalRect(label.gameObject());
+    const float lineHeight = label.fontSize * 1.2f;
+    float x = HorizontalShare(label.alignment) * box.width;
+    float top = VerticalShare(label.alignment) * (box.height - lineHeight);
+    if (!layout.lines.empty()) {
+        const TextLine& line = layout.lines.back();
+        x = line.left + line.width;
+        top = line.top + (line.height - lineHeight) / 2;
+    }
+    engine::RectTransform& place = caret->rect;
+    place.anchorMin = place.anchorMax = place.pivot = {0, 1};
+    place.anchoredPosition = {x, -top};
+    place.sizeDelta = {std::max(2.0f, label.fontSize / 12.0f), lineHeight};
 }
 
 void InputField::ShowText() {
@@ -78,17 +122,22 @@ void InputField::ShowText() {
 
 void InputField::ActivateInputField() {
     if (!IsInteractable()) return;
-    focused_ = true;
+    SetFocused(true);
     if (auto* events = EventSystem::Instance.get()) events->SetSelectedGameObject(&gameObject());
 }
 
 void InputField::OnSelect() {
-    if (IsInteractable()) focused_ = true;
+    if (IsInteractable()) SetFocused(true);
+}
+
+void InputField::OnSubmit() {
+    DeactivateInputField();
+    onSubmit.Raise(text_);
 }
 
 void InputField::DeactivateInputField() {
     if (!focused_) return;
-    focused_ = false;
+    SetFocused(false);
     onEndEdit.Raise(text_);
     if (auto* events = EventSystem::Instance.get(); events && events->currentSelected() == &gameObject())
         events->SetSelectedGameObject(nullptr);

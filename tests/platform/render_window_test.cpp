@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/device/Screen.h"
+#include "platform/device/SleepSetting.h"
 #include "platform/engine/GameObject.h"
 #include "platform/render/Display.h"
 #include "platform/render/WindowBackend.h"
@@ -235,3 +236,37 @@ TEST_F(RenderWindow, AHalvedRenderRatioDrawsFewerPixelsAndClicksStillLand) {
 TEST_F(RenderWindow, OffscreenVideoDriverIsNoDisplay) { EXPECT_FALSE(render::HasDisplay()); }
 
 }  // namespace
+
+TEST_F(RenderWindow, OnlyAFrameThatChangedIsShown) {
+    auto* image = testsupport::MakeBox("Panel", canvas, {0, 0, 100, 100})->AddComponent<ui::Image>();
+    Frame();
+    const int64_t first = window->framesPresented();
+    EXPECT_EQ(first, 1);
+    for (int i = 0; i < 5; ++i) Frame();
+    EXPECT_EQ(window->framesPresented(), first) << "an unchanged screen was shown again";
+    image->color = {1, 0, 0, 1};
+    Frame();
+    Frame();
+    EXPECT_EQ(window->framesPresented(), first + 1) << "a change is shown once";
+    SDL_Event exposed{};
+    exposed.type = SDL_WINDOWEVENT;
+    exposed.window.event = SDL_WINDOWEVENT_EXPOSED;
+    Deliver(exposed);
+    EXPECT_EQ(window->framesPresented(), first + 2) << "a window that lost its picture draws it again";
+}
+
+TEST_F(RenderWindow, TheSleepSettingTurnsTheScreenSaverOffAndOn) {
+    // SDL itself would keep the screen saver off for any window: here it runs until the game says.
+    EXPECT_TRUE(SDL_IsScreenSaverEnabled());
+    device::SleepSetting::KeepScreenAwake(true);
+    EXPECT_FALSE(SDL_IsScreenSaverEnabled());
+    device::SleepSetting::KeepScreenAwake(false);
+    EXPECT_TRUE(SDL_IsScreenSaverEnabled());
+    // A window opened while the screen is kept awake starts with the screen saver off.
+    device::SleepSetting::KeepScreenAwake(true);
+    window.reset();
+    window = render::WindowBackend::Open(loop, "Test", 100, 200);
+    ASSERT_TRUE(window);
+    EXPECT_FALSE(SDL_IsScreenSaverEnabled());
+    device::SleepSetting::Reset();
+}

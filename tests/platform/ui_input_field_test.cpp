@@ -114,6 +114,61 @@ TEST_F(UiInputField, ClickFocusesTypingGoesInAndReturnEndsTheEdit) {
     EXPECT_EQ(endEdits, (std::vector<std::string>{"hi"}));
 }
 
+TEST_F(UiInputField, ReturnTellsTheSubmitListenersAfterTheEditEnded) {
+    std::vector<std::string> submitted;
+    field->onSubmit.Add([&](const std::string& text) {
+        submitted.push_back(text + (field->isFocused() ? " focused" : " ended"));
+    });
+    field->ActivateInputField();
+    events->TextInput("hello");
+    events->KeyDown(ui::Key::Return);
+    EXPECT_EQ(submitted, (std::vector<std::string>{"hello ended"}));
+    events->KeyDown(ui::Key::Return);  // nothing selected any more
+    EXPECT_EQ(submitted.size(), 1u);
+}
+
+// The caret and the focus ring: shown only while focused, the caret blinking after the last character.
+TEST_F(UiInputField, AFocusedFieldShowsItsRingAndABlinkingCaretAfterTheText) {
+    auto* caret = GameObject::Create("Caret", &field->textComponent->gameObject());
+    caret->AddComponent<ui::Image>();
+    caret->SetActive(false);
+    auto* ring = GameObject::Create("Ring", &field->gameObject());
+    ring->SetActive(false);
+    field->caret = caret;
+    field->focusRing = ring;
+    field->textComponent->gameObject().rect.anchorMin = {0, 0};
+    field->textComponent->gameObject().rect.anchorMax = {1, 1};
+    field->textComponent->gameObject().rect.sizeDelta = {0, 0};
+    Frame();
+    EXPECT_FALSE(ring->activeSelf());
+    EXPECT_FALSE(caret->activeSelf());
+
+    field->ActivateInputField();
+    events->TextInput("abc");
+    Frame();
+    EXPECT_TRUE(ring->activeSelf());
+    ASSERT_TRUE(caret->activeSelf());
+    const ui::TextLayout layout = field->textComponent->Layout();
+    ASSERT_EQ(layout.lines.size(), 1u);
+    EXPECT_FLOAT_EQ(caret->rect.anchoredPosition.x, layout.lines[0].width) << "right after the last character";
+
+    // Blinks: hidden for the second half of each period, steady again after typing.
+    Advance(ui::InputField::kCaretBlinkSeconds + 0.05);
+    EXPECT_FALSE(caret->activeSelf());
+    Advance(ui::InputField::kCaretBlinkSeconds);
+    EXPECT_TRUE(caret->activeSelf());
+    Advance(ui::InputField::kCaretBlinkSeconds * 0.6);
+    events->TextInput("d");
+    Advance(ui::InputField::kCaretBlinkSeconds * 0.6);
+    EXPECT_TRUE(caret->activeSelf()) << "typing restarts the blink";
+    EXPECT_GT(caret->rect.anchoredPosition.x, layout.lines[0].width) << "the caret moved with the text";
+
+    events->KeyDown(ui::Key::Escape);
+    Frame();
+    EXPECT_FALSE(ring->activeSelf());
+    EXPECT_FALSE(caret->activeSelf());
+}
+
 TEST_F(UiInputField, ClickingAButtonEndsTheEdit) {
     auto* object = GameObject::Create("Send", canvas);
     object->AddComponent<ui::Image>();  // 100 x 100 at the canvas centre

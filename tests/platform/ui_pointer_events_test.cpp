@@ -97,4 +97,23 @@ TEST_F(PointerEvents, ClicksReachClickHandlersOfTheWidgetThatTookThem) {
     EXPECT_EQ(clicked, 2);
 }
 
+TEST_F(PointerEvents, AWidgetHeldDownShowsPressedUntilTheRelease) {
+    auto* key = Box("Key", canvas, {0, 0, 100, 100});
+    key->AddComponent<ui::Button>();
+    auto* locked = Box("Locked", canvas, {200, 0, 100, 100});
+    locked->AddComponent<ui::Button>()->interactable = false;
+    const auto tint = [](GameObject* object) { return object->GetComponent<ui::Image>()->stateTint; };
+    const media::Color pressed = key->GetComponent<ui::Button>()->pressedTint;
+
+    events->PointerDown(At(50, 50));
+    EXPECT_EQ(tint(key), pressed);
+    events->PointerDrag(At(500, 50));
+    EXPECT_EQ(tint(key), pressed) << "held while the pointer moves off";
+    events->PointerUp(At(500, 50));
+    EXPECT_EQ(tint(key), media::Color::white);
+    events->PointerDown(At(250, 50));
+    EXPECT_EQ(tint(locked), media::Color::white) << "a widget that takes no press shows none";
+    events->PointerUp(At(250, 50));
+}
+
 }  // namespace

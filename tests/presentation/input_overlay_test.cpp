@@ -68,8 +68,8 @@ protected:
         return f;
     }
     // A press on the close area and, `seconds` of wall-clock time later, its release and click.
-    void TapCloseArea(double seconds, bool pressFirst = true) {
-        const ui::PointerEventData at{{20, 20}, {20, 20}};  // far from the field
+    void TapCloseArea(double seconds, bool pressFirst = true, engine::Vec2 point = {20, 20}) {  // far from the fields
+        const ui::PointerEventData at{point, point};
         if (pressFirst) events->PointerDown(at);
         loop.Step(seconds);
         events->PointerUp(at);
@@ -133,6 +133,22 @@ TEST_F(InputOverlay, OnlyAShortTapAfterAPressClosesEverything) {
             EXPECT_FALSE(input->fuseImgForUnfocusBg_GO->activeSelf());
         }
     }
+}
+
+TEST_F(InputOverlay, AShortTapOnAnotherFieldMovesTheEditThereAndKeepsTheKeyboard) {
+    Frame();
+    FocusName();
+    TapCloseArea(0.2, true, {540, 1060});  // on the e-mail field, under the close area
+    EXPECT_TRUE(other->isFocused());
+    EXPECT_FALSE(field->isFocused());
+    EXPECT_EQ(input->curInputField.get(), other);
+    EXPECT_TRUE(input->closeKeyboardBtnGO->activeSelf()) << "the overlay now lies around the e-mail field";
+    EXPECT_EQ(ui::WorldRect(*input->fuseImgForUnfocusBg_GO), ui::WorldRect(other->gameObject()));
+    EXPECT_TRUE(keyboard->keyboardCanvas->activeSelf());
+    // Held down as long as a scroll, it moves nothing.
+    TapCloseArea(0.6, true, {540, 1260});
+    EXPECT_FALSE(field->isFocused());
+    EXPECT_EQ(input->curInputField.get(), other);
 }
 
 TEST_F(InputOverlay, OverlayObjectsAreMadeAgainWhenTheirParentIsGone) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "content/GDRPScreenCtrl.h"
+#include "platform/device/SleepSetting.h"
 #include "platform/engine/GameObject.h"
 #include "platform/io/Prefs.h"
 #include "platform/rx/MessageBroker.h"
@@ -59,6 +60,15 @@ TEST_F(RegistrationViews, BootLoadsTheMainSceneOnce) {
     Advance(1);
     EXPECT_EQ(builds, 1);
     EXPECT_EQ(loop.scenes().activeScene().name(), "Trevanne_MainGame");
+}
+
+TEST_F(RegistrationViews, TheScreenIsKeptAwakeFromStartUp) {
+    device::SleepSetting::Reset();
+    Form();
+    Frame();
+    EXPECT_TRUE(device::SleepSetting::screenKeptAwake());
+    EXPECT_TRUE(log.Contains("Device: the screen is kept awake (no screen to apply it to)"));
+    device::SleepSetting::Reset();
 }
 
 TEST_F(RegistrationViews, SplashShowsForFourSeconds) {

@@ -18,6 +18,7 @@
 #include "quiz/QuizLoader.h"
 #include "quiz/Timer.h"
 #include "room/ClientManager.h"
+#include "platform/device/SleepSetting.h"
 #include "room/FirstQuestionsList.h"
 #include "room/LobbyManager.h"
 #include "room/ServerManager.h"
@@ -48,6 +49,7 @@ Quiz QuizOfCategories(const std::vector<std::string>& categories) {
 class RoomEndpoints : public testsupport::RoomDevicesFixture {
 protected:
     RoomEndpoints() {
+        device::SleepSetting::Reset();
         Build();
         testsupport::RecordRoomEvents(other, otherSeen, kClientView);
         testsupport::RecordRoomEvents(third, thirdSeen, kClientView);
@@ -138,6 +140,11 @@ protected:
     Timer* timer = nullptr;
     std::vector<std::string> otherSeen, thirdSeen;
 };
+
+TEST_F(RoomEndpoints, TheClientKeepsTheScreenAwake) {
+    EXPECT_TRUE(device::SleepSetting::screenKeptAwake());
+    device::SleepSetting::Reset();
+}
 
 // ---- Question order ----
 
