@@ -3,6 +3,7 @@
 #include "content/GDRPScreenCtrl.h"
 #include "platform/ui/GridLayoutGroup.h"
 #include "platform/ui/InputField.h"
+#include "platform/ui/ScrollRect.h"
 #include "platform/ui/Toggle.h"
 #include "quiz/Timer.h"
 #include "room/ClientManager.h"
@@ -82,10 +83,16 @@ RegistrationScreens BuildRegistrationScreens(engine::GameObject& canvas, LobbyMa
     auto* players = Hidden(Box("PlayersList", s.registrationCanvas, 0, 420, 1080, 1300));
     lobby.playersListScreen = players;
     AddLabel(*Box("Title", players, 0, 0, 1080, 100), "Players in the room", 52, kWhite);
-    auto* grid = Box("Grid", players, 90, 120, 900, 800);
+    // Two columns of names in a view of seven rows; a longer list scrolls under a drag.
+    auto* view = Box("PlayersScroll", players, 90, 120, 900, 780);
+    AddImage(*view, kInk, Artwork::RoundedPanel());
+    auto* scroll = view->AddComponent<ui::ScrollRect>();
+    auto* grid = Box("Grid", view, 0, 0, 900, 0);
     auto* layout = grid->AddComponent<ui::GridLayoutGroup>();
-    layout->cellSize = {420, 100};
-    layout->spacing = {60, 20};
+    layout->padding = {20, 20, 20, 20};
+    layout->cellSize = {410, 90};
+    layout->spacing = {40, 15};
+    scroll->content = grid;
     lobby.playerNamesGridObj = grid;
     // The room's wait before the start, in whole seconds, as the client endpoint's countdown writes it.
     AddLabel(*Box("WaitCaption", players, 90, 920, 600, 70), "Seconds to wait for players:", 36, kWhite,
@@ -93,8 +100,12 @@ RegistrationScreens BuildRegistrationScreens(engine::GameObject& canvas, LobbyMa
     if (auto* countdown = client.GetComponent<Timer>())
         countdown->timerText = AddLabel(*Box("WaitSeconds", players, 700, 920, 290, 70), "", 44, kGold,
                                         ui::TextAnchor::MiddleRight);
-    auto* nameBlock = Hidden(Box("NameBlock", players, 0, 0, 420, 100));
-    Label("Name", nameBlock, "", 44, kWhite);
+    auto* nameBlock = Hidden(Box("NameBlock", players, 0, 0, 410, 90));
+    auto* name = Label("Name", nameBlock, "", 40, kWhite);
+    name->resizeTextForBestFit = true;
+    name->resizeTextMinSize = 24;
+    name->resizeTextMaxSize = 40;
+    name->horizontalOverflow = ui::HorizontalWrapMode::Overflow;  // a long name shrinks on one line
     lobby.nameBlockTemplate = nameBlock;
     auto* start = Hidden(Box("Start", players, 240, 1000, 600, 140));
     AddButton(*start, kGold, "Start game", 52, kInk)->onClick.Add([lobbyRef] {
