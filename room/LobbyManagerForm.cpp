@@ -1,4 +1,6 @@
 // The lobby's connection to the room service and its player form.
+#include <utility>
+
 #include "content/GDRPScreenCtrl.h"
 #include "content/UpdateAPIManager.h"
 #include "content/UpdateDataParser.h"
@@ -112,6 +114,8 @@ void LobbyManager::OnDisconnected(net::DisconnectCause cause) {
     engine::Log::Warning("Disconnected from the room service: ", net::ToString(cause));
     m_ShowedIfDisconnected = true;
     net::Room::Client().LeaveRoom(true);
+    // The player was in a room: say so over the disconnect popup, unless this device left the service itself.
+    if (std::exchange(inRoomSinceJoin, false) && cause != net::DisconnectCause::ByClient) ShowRoomConnectionLostPopup();
 }
 
 void LobbyManager::EnableSubmitButton() {

@@ -74,7 +74,10 @@ void LobbyManager::ListenToRoomEvents() {
         StartCoroutine(ShowJoiningRoomFailed());
     });
     events.masterSwitched.Listen(*this, [this](const net::Player& master) { OnMasterSwitched(master); });
-    events.leftRoom.Listen(*this, [] { engine::Log::Info("Left the room"); });
+    events.leftRoom.Listen(*this, [this] {
+        inRoomSinceJoin = false;
+        engine::Log::Info("Left the room");
+    });
     events.disconnected.Listen(*this, [this](net::DisconnectCause cause) { OnDisconnected(cause); });
 }
 
@@ -148,6 +151,7 @@ void LobbyManager::OnCreatedRoom() {
 }
 
 void LobbyManager::OnJoinedRoom() {
+    inRoomSinceJoin = true;
     ui::SetActive(playersListScreen, true);
     UpdateListOfPlayers();
     ShowMusicButton(true);

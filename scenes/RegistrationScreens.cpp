@@ -122,12 +122,18 @@ RegistrationScreens BuildRegistrationScreens(engine::GameObject& canvas, LobbyMa
     lobby.dataMissingAlert = Popup("DataMissing", &canvas, "Questions are missing. Update the content first.");
     lobby.errorRoomJoiningMsg = Popup("JoinFailed", &canvas, "Could not join a room. Please try again.");
     lobby.warningForUsersFull = Popup("RoomFull", &canvas, "The room is full.");
-    lobby.roomConnectionLostPopup = Popup("ConnectionLost", &canvas, "The connection to the room was lost.");
     auto* disconnected = Popup("Disconnected", &canvas, "Disconnected from the game server.");
     ButtonIn(disconnected->FindChild("Box"), "Restart", 250, 280, 400, "Restart", kSky, [lobbyRef] {
         if (lobbyRef) lobbyRef->RestartScene();
     });
     lobby.disconnectedPopup = disconnected;
+    // Over the disconnect popup when the device was in a room; OK uncovers that popup's Restart.
+    auto* roomLost = Popup("ConnectionLost", &canvas, "The connection to the room was lost.");
+    engine::Ref<engine::GameObject> roomLostRef(roomLost);
+    ButtonIn(roomLost->FindChild("Box"), "Ok", 250, 280, 400, "OK", kSky, [roomLostRef] {
+        if (roomLostRef) roomLostRef->SetActive(false);
+    });
+    lobby.roomConnectionLostPopup = roomLost;
 
     auto* saved = Popup("SavedForm", &canvas, "Play again with your last details?");
     ButtonIn(saved->FindChild("Box"), "Yes", 60, 280, 360, "Yes", kSky, [lobbyRef] {

@@ -129,7 +129,7 @@ TEST_F(TextChat, TheListsAreBoundedAndEmptiedWhenTheRoomChanges) {
     EXPECT_EQ(panel->Lines().size(), TextChatUI::kMaxLines);
     EXPECT_EQ(panel->Messages().front().MessageText, "3");
     EXPECT_EQ(panel->ChatContentObj->childCount(), TextChatUI::kMaxLines);
-    lobby->CreatedRoomName("Room_2");
+    lobby->UpdateChannelName("Room_2");
     Frame();
     EXPECT_TRUE(panel->Messages().empty());
     EXPECT_TRUE(panel->Lines().empty());
