@@ -1,6 +1,7 @@
 // The lobby's connection to the room service and its player form.
 #include <utility>
 
+#include "content/ContentServer.h"
 #include "content/GDRPScreenCtrl.h"
 #include "content/UpdateAPIManager.h"
 #include "content/UpdateDataParser.h"
@@ -188,9 +189,11 @@ void LobbyManager::SaveNewUserData() {
 }
 
 void LobbyManager::CheckIfCanLoadUserRegData() {
+    // Without a content server the built-in content is the playable campaign; with one, the held document must
+    // list a campaign.
     const auto& document = UpdateDataParser::Instance ? UpdateDataParser::Instance->campaignsUpdateDataObj() : nullptr;
-    const bool offer = io::Prefs::GetInt(kInitialData) != 0 && document && !document->campaigns.empty() &&
-                       io::Prefs::HasKey(kSavedForm);
+    const bool playable = !content::HasContentServer() || (document && !document->campaigns.empty());
+    const bool offer = io::Prefs::GetInt(kInitialData) != 0 && playable && io::Prefs::HasKey(kSavedForm);
     ShowHideRegFillDataPopup(offer);
 }
 
