@@ -193,7 +193,9 @@ void LobbyManager::CheckIfCanLoadUserRegData() {
     // list a campaign.
     const auto& document = UpdateDataParser::Instance ? UpdateDataParser::Instance->campaignsUpdateDataObj() : nullptr;
     const bool playable = !content::HasContentServer() || (document && !document->campaigns.empty());
-    const bool offer = io::Prefs::GetInt(kInitialData) != 0 && playable && io::Prefs::HasKey(kSavedForm);
+    // A player who submitted already (quicker than the offer) is past the form: the offer would cover the room.
+    const bool offer =
+        io::Prefs::GetInt(kInitialData) != 0 && playable && io::Prefs::HasKey(kSavedForm) && !regBtnPressed;
     ShowHideRegFillDataPopup(offer);
 }
 

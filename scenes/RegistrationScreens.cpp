@@ -7,6 +7,8 @@
 #include "platform/ui/Toggle.h"
 #include "quiz/Timer.h"
 #include "room/ClientManager.h"
+#include "room/GetDestroyed.h"
+#include "room/Loading.h"
 #include "room/LobbyManager.h"
 #include "room/LoaderRotation.h"
 #include "room/SplashLoader.h"
@@ -162,6 +164,9 @@ RegistrationScreens BuildRegistrationScreens(engine::GameObject& canvas, LobbyMa
     s.splashCanvas = Hidden(Fill("SplashCanvas", &canvas));
     AddImage(*s.splashCanvas, kNight);
     AddLabel(*Box("Title", s.splashCanvas, 0, 800, 1080, 200), "Quillora", 120, kGold);
+    s.splashCanvas->AddComponent<Loading>();  // the branded splash
+    // Once the registration view has taken over, the splash is not needed again in this scene.
+    s.splashCanvas->AddComponent<GetDestroyed>()->lifetime = splash.splashActiveDelay + 1;
     AddLabel(*Box("Subtitle", s.splashCanvas, 0, 1000, 1080, 100), "The quiz for everyone in the room", 44, kWhite);
     splash.splashCanvas = s.splashCanvas;
     splash.registrationCanvas = s.registrationCanvas;

@@ -92,6 +92,7 @@ TEST_F(LobbyForm, SavedFormIsOfferedAfterAFirstSubmitWithPlayableContentAndASave
         bool savedForm;
         Content content;
         bool offered;
+        bool submitted = false;  // the form was sent in this scene already
     } cases[] = {
         {"shipped default: no content server, built-in content", 1, true, Content::BuiltIn, true},
         {"a downloaded campaign", 1, true, Content::ServerWithCampaign, true},
@@ -100,6 +101,7 @@ TEST_F(LobbyForm, SavedFormIsOfferedAfterAFirstSubmitWithPlayableContentAndASave
         {"no saved form", 1, false, Content::BuiltIn, false},
         {"a content server whose document lists no campaign", 1, true, Content::ServerWithNoCampaign, false},
         {"a content server and no document held", 1, true, Content::ServerWithNoDocument, false},
+        {"the player submitted before the offer came", 1, true, Content::BuiltIn, false, true},
     };
     lobby->registrationDataFillPopup = engine::GameObject::Create("SavedForm");
     auto* parser = lobby->gameObject().AddComponent<UpdateDataParser>();
@@ -112,6 +114,7 @@ TEST_F(LobbyForm, SavedFormIsOfferedAfterAFirstSubmitWithPlayableContentAndASave
         if (c.content == Content::ServerWithCampaign) document->campaigns.emplace_back().name = "Quiz";
         parser->SetCampaignsUpdateData(c.content == Content::ServerWithNoDocument ? nullptr : document);
         lobby->registrationDataFillPopup->SetActive(!c.offered);
+        lobby->regBtnPressed = c.submitted;
         lobby->CheckIfCanLoadUserRegData();
         EXPECT_EQ(lobby->registrationDataFillPopup->activeSelf(), c.offered) << c.what;
     }
