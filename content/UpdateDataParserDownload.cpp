@@ -131,7 +131,7 @@ void UpdateDataParser::EndWithNoCampaign() {
     for (const char* key : {content::kSelectedCampaignPrefs, content::kSelectedLanguagePrefs,
                             "LastSelectedCampaignPrefs", "LastSelectedLanguagePrefs"})
         io::Prefs::DeleteKey(key);
-    if (manager) manager->ShowProgressMsg("No campaign is available for this game", kRed, 4);
+    if (manager) manager->ShowProgressMsg(content::InterfaceText("noCampaignTxt"), kRed, 4);
     engine::Log::Info("No Campaigns Available!!!");
     StoreDownloadStatus(content::kSuccessful);
     if (manager) manager->ShowCampaignDownloadErrorMsg(CheckCampaignMissingData());

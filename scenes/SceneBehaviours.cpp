@@ -89,9 +89,9 @@ void AddRegistrationPalette(engine::GameObject& registration) {
         add(holder->inputTextPlaceholders, (std::string("CreateJoinRoom/PlayerForm/") + field + "/Placeholder").c_str());
 }
 
-// The consent text drawn by a rich-text label that mirrors it.
-void AddConsentMirror(engine::GameObject& registration, ArabicTranslatorCtrl& rightToLeft) {
-    ui::Text* source = LabelAt(registration, "CreateJoinRoom/Consent/Text");
+// The room's countdown drawn by a rich-text label that mirrors it.
+void AddCountdownMirror(engine::GameObject& registration, ArabicTranslatorCtrl& rightToLeft) {
+    ui::Text* source = LabelAt(registration, "PlayersList/WaitSeconds");
     if (!source) return;
     auto* mirror = Fill("TextPro", &source->gameObject());
     auto* rich = mirror->AddComponent<ui::RichText>();
@@ -127,7 +127,7 @@ void AddSceneBehaviours(const GameScreens& screens, const RegistrationScreens& e
     }
     AddPanelPalette(screens, canvas);
     AddRegistrationPalette(registration);
-    AddConsentMirror(registration, rightToLeft);
+    AddCountdownMirror(registration, rightToLeft);
     // The rules are shaped while their panel is hidden; every paragraph stays on one line, so the copy reads
     // as the source in a left-to-right language too.
     if (ui::Text* rules = LabelAt(*screens.rulesPanel, "RulesBox/Rules")) {

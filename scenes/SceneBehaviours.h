@@ -1,7 +1,7 @@
 #pragma once
 // Small behaviours placed on the main scene's controls and labels: the host's pointer in the room, which the
 // master drags and every device sees follow it, the Start button's pointer state, the palettes of the
-// end-of-session panel and of the registration view, the consent text drawn by a rich-text mirror, and the
+// end-of-session panel and of the registration view, the room's countdown drawn by a rich-text mirror, and the
 // right-to-left translators the scene places itself (the rules text and the player list's title).
 #include "platform/engine/GameObject.h"
 #include "presentation/ArabicTranslatorCtrl.h"

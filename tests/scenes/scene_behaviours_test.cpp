@@ -1,5 +1,5 @@
 // The small behaviours placed on the main scene's controls and labels, found working: the palettes, the
-// consent mirror, the Start button's pointer state, the scene's own right-to-left translators, and the host's
+// countdown's mirror, the Start button's pointer state, the scene's own right-to-left translators, and the host's
 // pointer that the master drags and a second device in the room sees follow.
 #include <gtest/gtest.h>
 
@@ -38,7 +38,7 @@ protected:
     }
 };
 
-TEST_F(SceneBehaviours, PalettesPaintTheirGroupsAndTheConsentTextDrawsThroughItsMirror) {
+TEST_F(SceneBehaviours, PalettesPaintTheirGroupsAndTheCountdownDrawsThroughItsMirror) {
     ShowForm();
     ui::Text* placeholder = LabelAt(std::string(kRegistration) + "CreateJoinRoom/PlayerForm/Email/Placeholder");
     ASSERT_TRUE(placeholder);
@@ -60,13 +60,17 @@ TEST_F(SceneBehaviours, PalettesPaintTheirGroupsAndTheConsentTextDrawsThroughIts
     ASSERT_EQ(colours->TMPTextFieldsList.size(), 1u);
     EXPECT_EQ(colours->TMPTextFieldsList[0].TMPTxtFields.size(), 1u) << "the voice chat's line template is not painted";
 
-    ui::Text* consent = LabelAt(std::string(kRegistration) + "CreateJoinRoom/Consent/Text");
-    auto* mirror = At(std::string(kRegistration) + "CreateJoinRoom/Consent/Text/TextPro")->GetComponent<ui::RichText>();
-    EXPECT_FALSE(consent->enabled()) << "the source still draws under its mirror";
-    EXPECT_EQ(mirror->text, consent->text);
-    consent->text = "I accept the rules";
+    engine::GameObject* players = At("MainCanvas/RegistrationCanvas")->FindChild("PlayersList");
+    ui::Text* countdown = players->FindChild("WaitSeconds")->GetComponent<ui::Text>();
+    engine::GameObject* mirrorObject = players->FindChild("WaitSeconds/TextPro");
+    ASSERT_TRUE(mirrorObject);
+    auto* mirror = mirrorObject->GetComponent<ui::RichText>();
+    players->SetActive(true);  // the room's player list, where it starts
     Frame();
-    EXPECT_EQ(mirror->text, "I accept the rules");
+    EXPECT_FALSE(countdown->enabled()) << "the source still draws under its mirror";
+    countdown->text = "42";
+    Frame();
+    EXPECT_EQ(mirror->text, "42");
 }
 
 TEST_F(SceneBehaviours, TheStartButtonTellsEachPressOnceAndTheRulesAreShapedWhileHidden) {
