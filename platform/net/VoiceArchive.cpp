@@ -2,7 +2,14 @@
 
 #include <algorithm>
 
+#include "platform/text/PlainText.h"
+
 namespace net {
+namespace {
+
+constexpr size_t kMaxKeyCodePoints = 64;
+
+}  // namespace
 
 void VoiceArchive::Add(const msg::VoiceText& text, int64_t sentAt) {
     if (texts_.size() == kCapacity) texts_.pop_front();
@@ -19,9 +26,13 @@ std::vector<msg::VoiceArchiveText> VoiceArchive::Answer(const msg::VoiceArchiveQ
     if (query.maxCount < 1) error = "maxCount must be at least 1";
     if (query.firstIndex < 0) error = "firstIndex must not be negative";
     size_t from = 0, to = texts_.size();  // the texts after afterKey and before beforeKey
+    // The key is the client's text: it goes into the error, which the service logs, without control characters.
+    const auto unknown = [](const std::string& key) {
+        return "no archived text is keyed '" + text::PlainText(key, kMaxKeyCodePoints) + "'";
+    };
     if (!query.afterKey.empty() && Find(query.afterKey, from)) ++from;
-    else if (!query.afterKey.empty()) error = "no archived text is keyed '" + query.afterKey + "'";
-    if (!query.beforeKey.empty() && !Find(query.beforeKey, to)) error = "no archived text is keyed '" + query.beforeKey + "'";
+    else if (!query.afterKey.empty()) error = unknown(query.afterKey);
+    if (!query.beforeKey.empty() && !Find(query.beforeKey, to)) error = unknown(query.beforeKey);
     if (!error.empty()) return {};
     std::vector<const Archived*> matches;
     for (size_t i = from; i < to; ++i) {

@@ -46,6 +46,8 @@ TEST(VoiceArchive, AQueryPicksByWindowTextKeysAndCountFromTheNewest) {
         {"no count", query([](auto& q) { q.maxCount = 0; }), "", "maxCount must be at least 1"},
         {"a negative start", query([](auto& q) { q.firstIndex = -1; }), "", "firstIndex must not be negative"},
         {"an unknown key", query([](auto& q) { q.beforeKey = "t9"; }), "", "no archived text is keyed 't9'"},
+        {"an unknown key with a line break", query([](auto& q) { q.afterKey = "t9\n[error] forged"; }), "",
+         "no archived text is keyed 't9[error] forged'"},
     };
     for (const auto& c : cases) {
         std::string error;
