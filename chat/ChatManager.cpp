@@ -61,7 +61,7 @@ void ChatManager::UpdateChannelName(const std::string& cName) {
         chatClient->Subscribe({channelName});
         chatClient->SetOnlineStatus(kOnline, "Connected");
     }
-    if (LobbyManager::Instance) LobbyManager::Instance->CreatedRoomName(cName);
+    if (LobbyManager::Instance) LobbyManager::Instance->UpdateChannelName(cName);
 }
 
 void ChatManager::DisconnectChat() {

@@ -1,5 +1,6 @@
 #include "chat/TextChatUI.h"
 
+#include <algorithm>
 #include <ctime>
 
 #include "chat/VoiceChatManager.h"
@@ -86,6 +87,7 @@ void TextChatUI::Awake() {
 
 void TextChatUI::Update() {
     if (RoomChannelName() != shownRoom_) ClearLines();
+    AskForRecentLines();
 }
 
 void TextChatUI::FindRoomChannel() {
@@ -129,23 +131,32 @@ std::string TextChatUI::FormatLine(const net::voice::ChannelTextMessage& message
 
 void TextChatUI::OnTextMessageLogReceivedEvent(const std::string& sender, const net::voice::ChannelTextMessage& message) {
     if (RoomChannelName() != shownRoom_) ClearLines();
-    _lobbyMessages.emplace_back(sender, message.text, message.key);
+    ShowLine(sender, message, _lobbyMessages.size());
+    if (message.fromSelf) StartCoroutine(ScrollToBottom());
+    if (VoiceChatManager::Instance) VoiceChatManager::Instance->ShowNewMsgNotification();
+}
+
+void TextChatUI::ShowLine(const std::string& sender, const net::voice::ChannelTextMessage& message, size_t position) {
+    position = std::min(position, _lobbyMessages.size());
+    _lobbyMessages.emplace(_lobbyMessages.begin() + static_cast<std::ptrdiff_t>(position), sender, message.text,
+                           message.key);
     if (!MessageObject || !ChatContentObj) return;
     engine::GameObject* line = engine::Instantiate(*MessageObject, ChatContentObj.get());
     line->SetActive(true);
-    _messageObjPool.emplace_back(line);
-    while (_lobbyMessages.size() > kMaxLines) _lobbyMessages.pop_front();
-    while (_messageObjPool.size() > kMaxLines) {
+    if (position < _messageObjPool.size() && _messageObjPool[position])
+        line->SetSiblingIndex(_messageObjPool[position]->GetSiblingIndex());
+    _messageObjPool.emplace(_messageObjPool.begin() + static_cast<std::ptrdiff_t>(position), line);
+    while (_lobbyMessages.size() > kMaxLines) {
+        _lobbyMessages.pop_front();
         if (_messageObjPool.front()) engine::Destroy(_messageObjPool.front().get());
         _messageObjPool.pop_front();
+        if (archivedLines_ > 0) --archivedLines_;
     }
     if (auto* label = line->GetComponentInChildren<ui::RichText>(true)) {
         label->SetMarkup(FormatLine(message, ShownTime(message.receivedTime)));
         label->alignment = message.fromSelf && !message.notice ? ui::TextAnchor::MiddleRight : ui::TextAnchor::MiddleLeft;
         engine::Log::Info("Voice chat line: ", label->text.substr(0, label->text.find('\n')));
     }
-    if (message.fromSelf) StartCoroutine(ScrollToBottom());
-    if (VoiceChatManager::Instance) VoiceChatManager::Instance->ShowNewMsgNotification();
 }
 
 engine::Routine TextChatUI::ScrollToBottom() {
@@ -156,6 +167,18 @@ engine::Routine TextChatUI::ScrollToBottom() {
 
 void TextChatUI::OnSessionArchiveMessageReceivedEvent(const net::voice::ArchiveMessage& message) {
     engine::Log::Info("OnSessionArchiveMessageReceivedEvent: ", message.text);
+    if (message.channel.name != RoomChannelName() || RoomChannelName() != shownRoom_) return;
+    // What was said before this device joined goes above the lines heard since; one heard live stays once.
+    const bool shown = std::ranges::any_of(_lobbyMessages, [&](const auto& m) { return m.MessageId == message.key; });
+    if (!shown) ShowLine(message.senderDisplayName, message, archivedLines_++);
+}
+
+void TextChatUI::AskForRecentLines() {
+    if (archiveAsked_ || !_voiceServiceManager) return;
+    const auto session = _voiceServiceManager->ActiveChannelNamed(RoomChannelName());
+    if (!session || session->TextState() != net::voice::ConnectionState::Connected) return;
+    archiveAsked_ = true;
+    _voiceServiceManager->RunArchiveQueryInChannel(session->Channel(), std::nullopt, "", kRecentLines, "", "", 0);
 }
 
 void TextChatUI::ClearLines() {
@@ -164,5 +187,7 @@ void TextChatUI::ClearLines() {
     _messageObjPool.clear();
     _lobbyMessages.clear();
     _lobbyChannelId = {};
+    archivedLines_ = 0;
+    archiveAsked_ = false;
     shownRoom_ = RoomChannelName();
 }

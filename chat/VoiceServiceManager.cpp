@@ -242,6 +242,17 @@ void VoiceServiceManager::SendMatchStatusMessage(MatchStatus status, const std::
     });
 }
 
+void VoiceServiceManager::RunArchiveQueryInChannel(const ChannelId& channel, std::optional<ArchiveWindow> window,
+                                                   const std::string& searchText, int maxCount, const std::string& afterId,
+                                                   const std::string& beforeId, int firstMessageIndex) {
+    const auto session = SessionFor(channel, "RunArchiveQueryInChannel");
+    if (!session) return;
+    const net::voice::ArchiveQuery query{window, searchText, maxCount, afterId, beforeId, firstMessageIndex};
+    session->BeginArchiveQuery(query, [name = channel.name](const std::string& error) {
+        if (!error.empty()) VoiceServiceLogError("Archive query in " + name + " failed: " + error);
+    });
+}
+
 std::shared_ptr<ChannelSession> VoiceServiceManager::SessionFor(const ChannelId& channel, const char* operation) const {
     if (!HasLoginSession(operation)) return nullptr;
     const auto found = ActiveChannels().find(channel);

@@ -5,9 +5,11 @@
 // kept across scene loads; a manager placed in a newly loaded scene takes over and tears the earlier one's
 // client down. Main loop only: the client delivers its notifications from Update. Every call checks that a
 // client and a login session exist, and a wrong argument is logged, never thrown into the main loop.
+#include <chrono>
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -71,6 +73,12 @@ public:
     void SendTextMessage(const std::string& messageToSend, const net::voice::ChannelId& channel);
     void SendMatchStatusMessage(MatchStatus status, const std::string& playerIp, const net::voice::ChannelId& channelId);
     void DisconnectAllChannels();
+    // The channel's archived texts that the query picks (see net::voice::ArchiveQuery) come by
+    // OnSessionArchiveMessageReceivedEvent, oldest first.
+    using ArchiveWindow = std::pair<std::chrono::system_clock::time_point, std::chrono::system_clock::time_point>;
+    void RunArchiveQueryInChannel(const net::voice::ChannelId& channel, std::optional<ArchiveWindow> window,
+                                  const std::string& searchText, int maxCount, const std::string& afterId,
+                                  const std::string& beforeId, int firstMessageIndex);
     // The login session's channel sessions; empty without a session.
     const ChannelSessions& ActiveChannels() const;
     // The first active channel session named `channelName`, or null.

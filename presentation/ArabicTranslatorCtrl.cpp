@@ -13,6 +13,8 @@
 #include "platform/ui/InputField.h"
 #include "platform/ui/RectTransformExtensions.h"
 #include "presentation/ArabicAutoUpdateText.h"
+#include "presentation/ArabicAutoUpdateTextTMP.h"
+#include "presentation/ArabicMultilineText.h"
 #include "presentation/ArabicText.h"
 #include "presentation/ArabicTextManualUpdate.h"
 #include "presentation/RightToLeftWrap.h"
@@ -145,6 +147,11 @@ void ArabicTranslatorCtrl::ShapeRows(engine::GameObject& list) const {
 }
 
 ui::Text* ArabicTranslatorCtrl::AttachAutoUpd(ui::Text& sourceText, bool isInputField) {
+    return AttachTranslator<ArabicAutoUpdateText>(sourceText, isInputField);
+}
+
+template <class Translator>
+ui::Text* ArabicTranslatorCtrl::AttachTranslator(ui::Text& sourceText, bool isInputField) {
     engine::GameObject& source = sourceText.gameObject();
     for (ui::Text* label : source.GetComponentsInChildren<ui::Text>(true))
         if (arabic::IsCopyName(label->gameObject().name)) return nullptr;
@@ -160,7 +167,7 @@ ui::Text* ArabicTranslatorCtrl::AttachAutoUpd(ui::Text& sourceText, bool isInput
         copy = copyObject->AddComponent<ui::Text>(static_cast<const ui::Text&>(sourceText));
         copy->SetEnabled(true);
         copy->text.clear();
-        auto* translator = source.AddComponent<ArabicAutoUpdateText>();
+        auto* translator = source.AddComponent<Translator>();
         translator->visibleText = copy;
         if (isInputField || source.tag == kFlipTag) copy->alignment = ui::TextAnchor::MiddleRight;
         translator->isInputField = isInputField;
@@ -174,6 +181,10 @@ ui::Text* ArabicTranslatorCtrl::AttachAutoUpd(ui::Text& sourceText, bool isInput
     }
     return copy;
 }
+
+template ui::Text* ArabicTranslatorCtrl::AttachTranslator<ArabicAutoUpdateText>(ui::Text&, bool);
+template ui::Text* ArabicTranslatorCtrl::AttachTranslator<ArabicAutoUpdateTextTMP>(ui::Text&, bool);
+template ui::Text* ArabicTranslatorCtrl::AttachTranslator<ArabicMultilineText>(ui::Text&, bool);
 
 void ArabicTranslatorCtrl::AttachManualUpd(ui::Text& sourceText, bool isInputField) {
     engine::MainLoop::AwakeDeferral wakeWhenSet;

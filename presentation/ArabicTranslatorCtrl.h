@@ -43,6 +43,10 @@ public:
     engine::Routine _AttachTranslatorsToUITexts(std::string curLanguage);
     // Gives `sourceText` a visible copy and its auto-update translator; none when one is there already.
     ui::Text* AttachAutoUpd(ui::Text& sourceText, bool isInputField);
+    // The same for a translator the scene itself places: `Translator` is ArabicAutoUpdateText or one of its
+    // scene-only members (the copy is then the scene's to show).
+    template <class Translator>
+    static ui::Text* AttachTranslator(ui::Text& sourceText, bool isInputField);
     // An in-place translator for a placeholder; a hidden layout label and its translator for a
     // rich-text label. Both start switched off and shape when the translators are switched on.
     void AttachManualUpd(ui::Text& sourceText, bool isInputField);

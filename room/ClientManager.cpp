@@ -39,7 +39,7 @@ void ClientManager::Awake() {
         if (!net::SentByMaster(call, "ReceiveRoomName")) return;
         if (call.Text(1) != net::Room::Client().NickName()) return;
         if (ChatManager::Instance) ChatManager::Instance->UpdateChannelName(call.Text(0));
-        if (LobbyManager::Instance) LobbyManager::Instance->CreatedRoomName(call.Text(0));
+        if (LobbyManager::Instance) LobbyManager::Instance->UpdateChannelName(call.Text(0));
     });
 }
 

@@ -51,7 +51,8 @@ public:
     const std::string& PlayerAge() const { return m_PlayerAge; }
     const std::string& PlayerDivision() const { return m_PlayerDivision; }
     const std::string& CreatedRoomName() const { return m_CreatedRoomName; }
-    void CreatedRoomName(std::string name) { m_CreatedRoomName = std::move(name); }
+    // The room's name as the master told it, also the room's text-chat channel.
+    void UpdateChannelName(const std::string& cName) { m_CreatedRoomName = cName; }
     std::string CreatedRoomNameForVoiceService() const;
     bool IsHostClient() const { return m_IsHostClient; }
 
@@ -111,5 +112,6 @@ private:
     bool connectedOnce = false;
     bool m_ShowedIfDisconnected = false;
     bool m_IsHostClient = false;
+    bool inRoomSinceJoin = false;  // joined a room and not left it: a disconnect then loses the room
     bool quitOnce = true;
 };

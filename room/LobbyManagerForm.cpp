@@ -1,4 +1,7 @@
 // The lobby's connection to the room service and its player form.
+#include <utility>
+
+#include "content/ContentServer.h"
 #include "content/GDRPScreenCtrl.h"
 #include "content/UpdateAPIManager.h"
 #include "content/UpdateDataParser.h"
@@ -117,6 +120,8 @@ void LobbyManager::OnDisconnected(net::DisconnectCause cause) {
     engine::Log::Warning("Disconnected from the room service: ", net::ToString(cause));
     m_ShowedIfDisconnected = true;
     net::Room::Client().LeaveRoom(true);
+    // The player was in a room: say so over the disconnect popup, unless this device left the service itself.
+    if (std::exchange(inRoomSinceJoin, false) && cause != net::DisconnectCause::ByClient) ShowRoomConnectionLostPopup();
 }
 
 void LobbyManager::EnableSubmitButton() {
@@ -189,9 +194,13 @@ void LobbyManager::SaveNewUserData() {
 }
 
 void LobbyManager::CheckIfCanLoadUserRegData() {
+    // Without a content server the built-in content is the playable campaign; with one, the held document must
+    // list a campaign.
     const auto& document = UpdateDataParser::Instance ? UpdateDataParser::Instance->campaignsUpdateDataObj() : nullptr;
-    const bool offer = io::Prefs::GetInt(kInitialData) != 0 && document && !document->campaigns.empty() &&
-                       io::Prefs::HasKey(kSavedForm);
+    const bool playable = !content::HasContentServer() || (document && !document->campaigns.empty());
+    // A player who submitted already (quicker than the offer) is past the form: the offer would cover the room.
+    const bool offer =
+        io::Prefs::GetInt(kInitialData) != 0 && playable && io::Prefs::HasKey(kSavedForm) && !regBtnPressed;
     ShowHideRegFillDataPopup(offer);
 }
 

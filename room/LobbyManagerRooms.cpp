@@ -14,7 +14,7 @@
 #include "platform/net/Room.h"
 #include "platform/net/RoomClient.h"
 #include "platform/rx/MessageBroker.h"
-#include "platform/ui/GridLayoutGroup.h"
+#include "platform/ui/ScrollRect.h"
 #include "quiz/RXMsg.h"
 #include "presentation/SFXManager.h"
 #include "room/ClientManager.h"
@@ -74,7 +74,10 @@ void LobbyManager::ListenToRoomEvents() {
         StartCoroutine(ShowJoiningRoomFailed());
     });
     events.masterSwitched.Listen(*this, [this](const net::Player& master) { OnMasterSwitched(master); });
-    events.leftRoom.Listen(*this, [] { engine::Log::Info("Left the room"); });
+    events.leftRoom.Listen(*this, [this] {
+        inRoomSinceJoin = false;
+        engine::Log::Info("Left the room");
+    });
     events.disconnected.Listen(*this, [this](net::DisconnectCause cause) { OnDisconnected(cause); });
 }
 
@@ -148,6 +151,7 @@ void LobbyManager::OnCreatedRoom() {
 }
 
 void LobbyManager::OnJoinedRoom() {
+    inRoomSinceJoin = true;
     ui::SetActive(playersListScreen, true);
     UpdateListOfPlayers();
     ShowMusicButton(true);
@@ -203,7 +207,6 @@ void LobbyManager::UpdateListOfPlayers() {
     std::vector<engine::GameObject*> blocks;
     for (const auto& child : grid->children())
         if (!child->IsDestroyed()) blocks.push_back(child.get());
-    const size_t counted = std::max(blocks.size(), players.size());
     const bool changed = blocks.size() != players.size();
     while (blocks.size() < players.size()) {
         engine::GameObject* block = engine::Instantiate(*nameBlockTemplate, grid);
@@ -223,10 +226,9 @@ void LobbyManager::UpdateListOfPlayers() {
         engine::Log::Info("Players in room ", m_CreatedRoomName, ": ", names, " master ",
                           master ? ShownName(master->nickName) : std::string("none"));
     }
-    if (changed)
-        if (auto* layout = grid->GetComponent<ui::GridLayoutGroup>())
-            grid->rect.sizeDelta.y = layout->cellSize.y + static_cast<float>(counted) + layout->spacing.y +
-                                     static_cast<float>(counted);
+    // The scroll view holding the grid sizes it to its rows; a changed list shows from the top.
+    if (changed && grid->activeInHierarchy() && grid->parent())
+        if (auto* scroll = grid->parent()->GetComponent<ui::ScrollRect>()) scroll->SetNormalizedPosition({0, 1});
     if (ClientManager::Instance) ClientManager::Instance->InGamePlayersList.clear();
     for (size_t i = 0; i < players.size(); ++i) {
         if (engine::GameObject* label = blocks[i]->GetChild(0))

@@ -1,12 +1,16 @@
 #include "scenes/GameScreens.h"
 
+#include "platform/engine/Animator.h"
 #include "platform/ui/GridLayoutGroup.h"
 #include "platform/ui/LayoutElement.h"
+#include "platform/ui/TweenFactories.h"
 #include "presentation/CheckUpdateVideo.h"
 #include "presentation/Rotate.h"
 #include "quiz/AnswerButton.h"
 #include "quiz/GameMngr.h"
 #include "quiz/GameUIMngr.h"
+#include "quiz/OnMapMoveFinishMsg.h"
+#include "quiz/PlayerMovement.h"
 #include "quiz/QuestionTimer.h"
 #include "quiz/QuizLoader.h"
 #include "quiz/QuizMngr.h"
@@ -37,11 +41,31 @@ engine::GameObject* AnswerButtonObject(engine::GameObject* parent, int slot) {
     return button;
 }
 
+// The map board's chip in the header: the level reached of its check points, a pin, and the zoom clip whose end
+// is told to the broker.
+void BuildMapBoard(GameScreens& s, engine::GameObject* header) {
+    s.mapBoard = Box("MapBoard", header, 870, 35, 105, 80);
+    AddImage(*s.mapBoard, kInk, Artwork::RoundedPanel());
+    s.mapBoard->AddComponent<ui::Button>();
+    s.levelLabel = Label("Level", s.mapBoard, "0/0", 30, kGold);
+    s.mapPin = Hidden(Box("Pin", s.mapBoard, 40, 5, 25, 25));
+    AddImage(*s.mapPin, kRed, Artwork::Disc());
+    for (int i = 0; i < 3; ++i)
+        s.checkPointPins.push_back(Hidden(Box("CheckPoint" + std::to_string(i), s.mapBoard, 15 + 30.0f * i, 60, 15, 15)));
+    s.mapAnimator = s.mapBoard->AddComponent<engine::Animator>();
+    s.mapAnimator->clipLength = 0.6f;
+    engine::Ref<OnMapMoveFinishMsg> finish(s.mapBoard->AddComponent<OnMapMoveFinishMsg>());
+    s.mapAnimator->onClipEnd = [finish] {
+        if (finish) finish->OnMapMoveFinish();
+    };
+}
+
 void BuildHeader(GameScreens& s, engine::GameObject* parent) {
     auto* header = Box("Header", parent, 0, 0, 1080, 150);
     s.nameLabel = AddLabel(*Box("PlayerName", header, 40, 30, 400, 90), "", 40, kWhite, ui::TextAnchor::MiddleLeft);
     s.scoreLabel = AddLabel(*Box("TotalScore", header, 440, 20, 200, 110), "0", 72, kGold);
-    s.playersLabel = AddLabel(*Box("Players", header, 640, 30, 400, 90), "1", 40, kWhite, ui::TextAnchor::MiddleRight);
+    s.playersLabel = AddLabel(*Box("Players", header, 980, 30, 80, 90), "1", 40, kWhite, ui::TextAnchor::MiddleRight);
+    BuildMapBoard(s, header);
     auto* barBack = Box("TimeBar", parent, 40, 165, 1000, 26);
     AddImage(*barBack, {1, 1, 1, 0.2f}, Artwork::RoundedPanel());
     s.timeBar = AddImage(*Fill("Fill", barBack), kGold, Artwork::RoundedPanel());
@@ -110,7 +134,9 @@ void BuildBottomBlock(GameScreens& s, engine::GameObject* parent) {
 }
 
 void BuildControls(GameScreens& s, engine::GameObject* parent) {
-    auto* controls = Box("InGameControls", parent, 0, 1700, 1080, 200);
+    // Shown once the game screen starts.
+    auto* controls = Hidden(Box("InGameControls", parent, 0, 1700, 1080, 200));
+    parent->AddComponent<PlayerMovement>()->playerUIControls = controls;
     s.newGameButton = Hidden(Box("NewGame", controls, 60, 60, 300, 110));
     AddButton(*s.newGameButton, kSky, Caption{"newGameBtnTxt"}, 40, kWhite);
     s.shareButton = Hidden(Box("Share", controls, 390, 60, 300, 110));
@@ -253,6 +279,29 @@ void GameScreens::WireScreen(GameUIMngr& screen) const {
     });
     OnClick(bottomBlock, [target] {
         if (target) target->MaximizeBtn();
+    });
+    for (auto* control : {quitButton, endQuitButton, newGameButton, shareButton, bottomBlock, mapBoard})
+        OnClick(control, [target] {
+            if (target) target->PlayBtnSound();
+        });
+    // A tap on the number of players shows the standings: raised for a few seconds the first time.
+    auto* players = &playersLabel->gameObject();
+    playersLabel->raycastTarget = true;
+    players->AddComponent<ui::Button>();
+    OnClick(players, [target] {
+        if (!target) return;
+        target->PlayBtnSound();
+        target->StartCoroutine(target->ShowBotBlockRect(0));
+    });
+    screen.curLvlNumberTxt = levelLabel;
+    screen.pinT = mapPin;
+    for (auto* pin : checkPointPins) screen.pinsForOpenedCheckPoinysGOArr.emplace_back(pin);
+    screen.mapAnimator = mapAnimator;
+    engine::Ref<engine::GameObject> board(mapBoard);
+    OnClick(mapBoard, [target, board] {
+        if (!target || !board) return;
+        target->ZoomInMap();
+        ui::DoPunchScale(*board, {0.25f, 0.25f, 0}, 0.6f, 4, 0.5f);
     });
 }
 

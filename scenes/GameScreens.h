@@ -4,6 +4,7 @@
 // bonus panel; and the references that tie them to the quiz components.
 #include <vector>
 
+#include "platform/engine/Animator.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/GridLayoutGroup.h"
 #include "platform/ui/Image.h"
@@ -34,6 +35,11 @@ struct GameScreens {
     std::vector<engine::GameObject*> progressEntries;
     ui::GridLayoutGroup *answersGrid = nullptr, *progressGrid = nullptr;
     engine::GameObject* bottomBlock = nullptr;
+    engine::GameObject* mapBoard = nullptr;
+    engine::GameObject* mapPin = nullptr;
+    std::vector<engine::GameObject*> checkPointPins;
+    ui::Text* levelLabel = nullptr;
+    engine::Animator* mapAnimator = nullptr;
     std::vector<ui::Text*> bottomNames, bottomScores;
     engine::GameObject *newGameButton = nullptr, *shareButton = nullptr, *quitButton = nullptr;
     engine::GameObject *finalScoreCaption = nullptr, *leaderboardCaption = nullptr;

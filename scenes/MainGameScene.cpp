@@ -40,6 +40,7 @@
 #include "scenes/TextAndMotion.h"
 #include "scenes/OnScreenKeyboard.h"
 #include "scenes/QuizLayouts.h"
+#include "scenes/SceneBehaviours.h"
 #include "scenes/SceneKit.h"
 #include "scenes/SoundAndTutorial.h"
 #include "services/InternalAdsCtrl.h"
@@ -142,7 +143,9 @@ void BuildMainGame(engine::Scene&) {
     // The on-screen keyboard, over the chat panel whose field it may type into.
     BuildOnScreenKeyboard(*canvasObject);
     FitPortraitScreens(*canvasObject, screens);
-    managers->AddComponent<ArabicTranslatorCtrl>()->UIRoots = {canvasObject};
+    auto* rightToLeft = managers->AddComponent<ArabicTranslatorCtrl>();
+    rightToLeft->UIRoots = {canvasObject};
+    AddSceneBehaviours(screens, entry, *rightToLeft);
     for (auto* button : screens.answerButtons) button->FindChild("AnswerText")->tag = "flipAlingnmentToArabic";
     // Screenshot share from the result screen's Share button, remote settings, push start-up.
     BuildDeviceServices(*managers, *screens.shareButton);

@@ -3,11 +3,14 @@
 #include "content/GDRPScreenCtrl.h"
 #include "platform/ui/GridLayoutGroup.h"
 #include "platform/ui/InputField.h"
+#include "platform/ui/ScrollRect.h"
 #include "platform/ui/Toggle.h"
 #include "presentation/MissingInputHint.h"
 #include "quiz/Timer.h"
 #include "room/ClientManager.h"
 #include "room/EmailCheck.h"
+#include "room/GetDestroyed.h"
+#include "room/Loading.h"
 #include "room/LobbyManager.h"
 #include "room/LoaderRotation.h"
 #include "room/SplashLoader.h"
@@ -97,10 +100,16 @@ RegistrationScreens BuildRegistrationScreens(engine::GameObject& canvas, LobbyMa
     auto* players = Hidden(Box("PlayersList", s.registrationCanvas, 0, 420, 1080, 1300));
     lobby.playersListScreen = players;
     AddLabel(*Box("Title", players, 0, 0, 1080, 100), Caption{"playersInRoomTxt"}, 52, kWhite);
-    auto* grid = Box("Grid", players, 90, 120, 900, 800);
+    // Two columns of names in a view of seven rows; a longer list scrolls under a drag.
+    auto* view = Box("PlayersScroll", players, 90, 120, 900, 780);
+    AddImage(*view, kInk, Artwork::RoundedPanel());
+    auto* scroll = view->AddComponent<ui::ScrollRect>();
+    auto* grid = Box("Grid", view, 0, 0, 900, 0);
     auto* layout = grid->AddComponent<ui::GridLayoutGroup>();
-    layout->cellSize = {420, 100};
-    layout->spacing = {60, 20};
+    layout->padding = {20, 20, 20, 20};
+    layout->cellSize = {410, 90};
+    layout->spacing = {40, 15};
+    scroll->content = grid;
     lobby.playerNamesGridObj = grid;
     // The room's wait before the start, in whole seconds, as the client endpoint's countdown writes it.
     AddLabel(*Box("WaitCaption", players, 90, 920, 600, 70), Caption{"waitForPlayersTxt"}, 36, kWhite,
@@ -108,8 +117,12 @@ RegistrationScreens BuildRegistrationScreens(engine::GameObject& canvas, LobbyMa
     if (auto* countdown = client.GetComponent<Timer>())
         countdown->timerText = AddLabel(*Box("WaitSeconds", players, 700, 920, 290, 70), "", 44, kGold,
                                         ui::TextAnchor::MiddleRight);
-    auto* nameBlock = Hidden(Box("NameBlock", players, 0, 0, 420, 100));
-    Label("Name", nameBlock, "", 44, kWhite);
+    auto* nameBlock = Hidden(Box("NameBlock", players, 0, 0, 410, 90));
+    auto* name = Label("Name", nameBlock, "", 40, kWhite);
+    name->resizeTextForBestFit = true;
+    name->resizeTextMinSize = 24;
+    name->resizeTextMaxSize = 40;
+    name->horizontalOverflow = ui::HorizontalWrapMode::Overflow;  // a long name shrinks on one line
     lobby.nameBlockTemplate = nameBlock;
     auto* start = Hidden(Box("Start", players, 240, 1000, 600, 140));
     AddButton(*start, kGold, Caption{"startGameBtnTxt"}, 52, kInk)->onClick.Add([lobbyRef] {
@@ -126,12 +139,18 @@ RegistrationScreens BuildRegistrationScreens(engine::GameObject& canvas, LobbyMa
     lobby.dataMissingAlert = Popup("DataMissing", &canvas, Caption{"dataMissingTxt"});
     lobby.errorRoomJoiningMsg = Popup("JoinFailed", &canvas, Caption{"joinFailedTxt"});
     lobby.warningForUsersFull = Popup("RoomFull", &canvas, Caption{"roomFullTxt"});
-    lobby.roomConnectionLostPopup = Popup("ConnectionLost", &canvas, Caption{"connectionLostTxt"});
     auto* disconnected = Popup("Disconnected", &canvas, Caption{"disconnectedTxt"});
     ButtonIn(disconnected->FindChild("Box"), "Restart", 250, 280, 400, Caption{"restartBtnTxt"}, kSky, [lobbyRef] {
         if (lobbyRef) lobbyRef->RestartScene();
     });
     lobby.disconnectedPopup = disconnected;
+    // Over the disconnect popup when the device was in a room; OK uncovers that popup's Restart.
+    auto* roomLost = Popup("ConnectionLost", &canvas, Caption{"connectionLostTxt"});
+    engine::Ref<engine::GameObject> roomLostRef(roomLost);
+    ButtonIn(roomLost->FindChild("Box"), "Ok", 250, 280, 400, Caption{"okBtnTxt"}, kSky, [roomLostRef] {
+        if (roomLostRef) roomLostRef->SetActive(false);
+    });
+    lobby.roomConnectionLostPopup = roomLost;
 
     auto* saved = Popup("SavedForm", &canvas, Caption{"savedFormTxt"});
     ButtonIn(saved->FindChild("Box"), "Yes", 60, 280, 360, Caption{"yesBtnTxt"}, kSky, [lobbyRef] {
@@ -160,6 +179,9 @@ RegistrationScreens BuildRegistrationScreens(engine::GameObject& canvas, LobbyMa
     s.splashCanvas = Hidden(Fill("SplashCanvas", &canvas));
     AddImage(*s.splashCanvas, kNight);
     AddLabel(*Box("Title", s.splashCanvas, 0, 800, 1080, 200), Caption{"gameTitleTxt"}, 120, kGold);
+    s.splashCanvas->AddComponent<Loading>();  // the branded splash
+    // Once the registration view has taken over, the splash is not needed again in this scene.
+    s.splashCanvas->AddComponent<GetDestroyed>()->lifetime = splash.splashActiveDelay + 1;
     AddLabel(*Box("Subtitle", s.splashCanvas, 0, 1000, 1080, 100), Caption{"gameSubtitleTxt"}, 44, kWhite);
     splash.splashCanvas = s.splashCanvas;
     splash.registrationCanvas = s.registrationCanvas;

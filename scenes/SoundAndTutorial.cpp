@@ -4,7 +4,9 @@
 #include "content/UpdateAPIManager.h"
 #include "platform/media/AudioClip.h"
 #include "platform/media/AudioSource.h"
+#include "platform/io/Prefs.h"
 #include "platform/media/VideoPlayer.h"
+#include "platform/rx/Observable.h"
 #include "presentation/CheckUpdateVideo.h"
 #include "presentation/SFXManager.h"
 #include "presentation/TutorialMngr.h"
@@ -76,6 +78,21 @@ void BuildMusicButtons(SFXManager& sound, engine::GameObject& gameHeader, engine
     sound.bgMusicChangeBtn_Ingame = MusicButton(gameHeader, 660, 35, sound);
     Hidden(sound.bgMusicChangeBtn_Ingame->gameObject().parent());
     sound.bgMusicChangeBtn_Registratn = MusicButton(registrationCanvas, 380, 40, sound);
+
+    // The stored mute switch "CanPlayBG", kept across starts; its caption follows the stored value.
+    auto* mute = Box("MuteMusicButton", &registrationCanvas, 60, 1720, 300, 80);
+    mute->SetAsFirstSibling();  // under the registration canvas's own views, like the tutorial button
+    AddButton(*mute, kInk, "Mute music", 30, kWhite);
+    engine::Ref<ui::Text> caption(mute->FindChild("Caption")->GetComponent<ui::Text>());
+    rx::EveryUpdate()
+        .Subscribe([caption](int64_t) {
+            if (caption) caption->text = io::Prefs::GetInt("CanPlayBG") == 1 ? "Mute music" : "Music muted";
+        })
+        .AddTo(sound);
+    engine::Ref<SFXManager> target(&sound);
+    OnClick(*mute, [target] {
+        if (target) target->ChangeBGPlayStatus();
+    });
 }
 
 void BuildTutorialPanel(engine::GameObject& canvas, engine::GameObject& registrationCanvas, RegistrationMngr& registration,
@@ -106,7 +123,7 @@ void BuildTutorialPanel(engine::GameObject& canvas, engine::GameObject& registra
 
     auto* roundView = Hidden(Box("RoundTutorial", holder, 90, 460, 900, 900));
     AddImage(*roundView, kWhite, Artwork::RoundedPanel());
-    Label("Text", roundView, Caption{"roundTutorialTxt"}, 44, kInk);
+    Label("Text", Box("TextBox", roundView, 40, 40, 820, 640), Caption{"roundTutorialTxt"}, 44, kInk);
     manager->roundTutorialVideo = roundView;
 
     auto* controls = Hidden(Box("TutorialControls", holder, 0, 1400, 1080, 140));
@@ -129,6 +146,11 @@ void BuildTutorialPanel(engine::GameObject& canvas, engine::GameObject& registra
     });
     manager->volumeMuteBtn = unmute;
     manager->volumeUnmuteBtn = mute;
+    auto* closeRound = Box("Close", roundView, 300, 740, 300, 120);
+    AddButton(*closeRound, kRed, Caption{"closeBtnTxt"}, 44, kWhite);
+    OnClick(*closeRound, [target] {
+        if (target) target->CloseAllTutorials();
+    });
 
     // Under the registration canvas's own views, which cover it while they are shown.
     auto* open = Box("TutorialButton", &registrationCanvas, 390, 1720, 300, 90);
@@ -136,6 +158,12 @@ void BuildTutorialPanel(engine::GameObject& canvas, engine::GameObject& registra
     AddButton(*open, kSky, Caption{"tutorialBtnTxt"}, 36, kWhite);
     OnClick(*open, [target] {
         if (target) target->StartCoroutine(target->ShowVideoTutorial());
+    });
+    auto* rounds = Box("RoundTutorialButton", &registrationCanvas, 720, 1720, 300, 80);
+    rounds->SetAsFirstSibling();
+    AddButton(*rounds, kSky, "How to play", 36, kWhite);
+    OnClick(*rounds, [target] {
+        if (target) target->ShowVideoRoundTutorial();
     });
     registration.tutorialMngrRef = manager;
 }

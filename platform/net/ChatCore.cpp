@@ -54,7 +54,11 @@ void ChatCore::Close(ConnectionId link) {
         subscribers->second.erase(link);
         if (subscribers->second.empty()) channels_.erase(subscribers);
     }
-    if (it->second.connected) engine::Log::Info("Chat service: ", LogText(it->second.userId), " disconnected");
+    if (it->second.connected) {
+        engine::Log::Info("Chat service: ", LogText(it->second.userId), " disconnected");
+        // The gone client cannot say so itself: its channels' other subscribers learn it went offline.
+        TellOthersOnItsChannels(it->second, msg::ChatStatusUpdate{it->second.userId, kOffline, true, "Disconnected"});
+    }
     sessions_.erase(it);
 }
 
@@ -131,17 +135,20 @@ void ChatCore::On(ConnectionId, Session& s, const msg::ChatPublish& m) {
     for (ConnectionId subscriber : channels_.at(m.channel)) sessions_.at(subscriber).deliver(relayed);
 }
 
-void ChatCore::On(ConnectionId link, Session& s, const msg::ChatSetStatus& m) {
+void ChatCore::On(ConnectionId, Session& s, const msg::ChatSetStatus& m) {
     if (!Spend(s)) return Refuse(s, "status", "too many status changes");
-    const OutgoingChatMessage update(
-        msg::ChatStatusUpdate{s.userId, m.status, true, text::PlainText(m.message, settings_.maxMessageCodePoints)});
+    TellOthersOnItsChannels(
+        s, msg::ChatStatusUpdate{s.userId, m.status, true, text::PlainText(m.message, settings_.maxMessageCodePoints)});
+}
+
+void ChatCore::TellOthersOnItsChannels(const Session& s, msg::ChatStatusUpdate update) {
     std::set<ConnectionId> others;
-    for (const std::string& channel : s.channels) {
-        const std::set<ConnectionId>& subscribers = channels_.at(channel);
-        others.insert(subscribers.begin(), subscribers.end());
-    }
-    others.erase(link);
-    for (ConnectionId other : others) sessions_.at(other).deliver(update);
+    for (const std::string& channel : s.channels)
+        if (const auto subscribers = channels_.find(channel); subscribers != channels_.end())
+            others.insert(subscribers->second.begin(), subscribers->second.end());
+    const OutgoingChatMessage message(std::move(update));  // encoded once for all of them
+    for (ConnectionId other : others)
+        if (Session& session = sessions_.at(other); &session != &s) session.deliver(message);
 }
 
 bool ChatCore::MayChannel(const Session& s, const std::string& channel) const {

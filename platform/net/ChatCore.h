@@ -6,7 +6,8 @@
 // channel (the room name without its "_N" number), and publish only where it is subscribed. Messages and status
 // texts are stripped of control characters and bounded; each sender has a budget of publishes and status changes
 // that refills over time. One chat session per user: a newer one ends the older. When the room connection leaves
-// its room or goes, its chat session ends. Refused and malformed requests are logged and dropped; the service
+// its room or goes, its chat session ends. When a session ends, for whatever reason, the other subscribers of its
+// channels get its status 0 "Disconnected". Refused and malformed requests are logged and dropped; the service
 // keeps serving.
 #include <chrono>
 #include <functional>
@@ -27,6 +28,7 @@ class ChatCore {
 public:
     using Deliver = std::function<void(const OutgoingChatMessage&)>;
     using Clock = ChatTokens::Clock;
+    static constexpr int kOffline = 0;  // the online status of a session that ended
 
     struct Settings {
         std::string appId;                     // empty: any application id is accepted
@@ -68,6 +70,8 @@ private:
     void On(ConnectionId link, Session& s, const msg::ChatPublish& m);
     void On(ConnectionId link, Session& s, const msg::ChatSetStatus& m);
 
+    // To every other subscriber of the session's channels, once each.
+    void TellOthersOnItsChannels(const Session& s, msg::ChatStatusUpdate update);
     bool MayChannel(const Session& s, const std::string& channel) const;
     bool Spend(Session& s);
     void Refuse(Session& s, const char* request, const std::string& reason);

@@ -62,7 +62,8 @@ struct Codec<bool> {
 };
 
 template <class Int>
-    requires std::same_as<Int, int> || std::same_as<Int, uint8_t> || std::same_as<Int, uint32_t>
+    requires std::same_as<Int, int> || std::same_as<Int, uint8_t> || std::same_as<Int, uint32_t> ||
+             std::same_as<Int, int64_t>
 struct Codec<Int> {
     static Json Write(Int value) { return static_cast<int64_t>(value); }
     static bool Read(const Json& json, Int& out, const std::string& path, std::string& error) {

@@ -15,6 +15,12 @@ ConnectionState StateOf(bool connected) {
     return connected ? ConnectionState::Connected : ConnectionState::Disconnected;
 }
 
+// A text sent as a match notice carries its status and address; an ordinary line none.
+std::optional<MatchNotice> NoticeOf(const std::string& status, const std::string& address) {
+    if (status != "Open" && status != "Closed") return std::nullopt;
+    return MatchNotice{status == "Open" ? MatchNoticeStatus::Open : MatchNoticeStatus::Closed, address};
+}
+
 }  // namespace
 
 ChannelSession::ChannelSession(ChannelId channel, std::weak_ptr<Connection> connection,
@@ -156,16 +162,50 @@ void ChannelSession::On(const msg::VoiceParticipantRemoved& m) {
 
 void ChannelSession::On(const msg::VoiceText& m, bool fromSelf) {
     ChannelTextMessage message{channel_, m.key, m.senderAccount, m.senderDisplayName, fromSelf, m.text,
-                               std::chrono::system_clock::now(), std::nullopt};
-    if (m.matchStatus == "Open" || m.matchStatus == "Closed")
-        message.notice = MatchNotice{m.matchStatus == "Open" ? MatchNoticeStatus::Open : MatchNoticeStatus::Closed,
-                                     m.matchAddress};
+                               std::chrono::system_clock::now(), NoticeOf(m.matchStatus, m.matchAddress)};
     if (messageLog_.size() == kMaxMessageLog) messageLog_.erase(messageLog_.begin());
     messageLog_.push_back(message);
     if (const std::shared_ptr<Connection> connection = connection_.lock())
         connection->Post([self = weak_from_this(), message = std::move(message)] {
             if (const std::shared_ptr<ChannelSession> session = self.lock()) session->messageAdded.Raise(message);
         });
+}
+
+void ChannelSession::BeginArchiveQuery(const ArchiveQuery& query, Completion done) {
+    if (!joined_ || leaving_ || textState_ != ConnectionState::Connected)
+        return Complete(std::move(done), "the channel's text is not connected");
+    const auto millis = [](std::chrono::system_clock::time_point t) {
+        return std::chrono::duration_cast<std::chrono::milliseconds>(t.time_since_epoch()).count();
+    };
+    msg::VoiceArchiveQuery request{channel_.name, "a" + std::to_string(++queriesSent_), 0, 0, query.searchText,
+                                   query.maxCount, query.afterId, query.beforeId, query.firstMessageIndex};
+    if (query.window) {
+        request.start = millis(query.window->first);
+        request.end = millis(query.window->second);
+    }
+    queries_[request.queryId] = std::move(done);
+    Transmit(request);
+}
+
+void ChannelSession::On(const msg::VoiceArchiveText& m) {
+    const std::shared_ptr<Connection> connection = connection_.lock();
+    if (!connection || !queries_.contains(m.queryId)) return;
+    const std::shared_ptr<LoginSession> login = login_.lock();
+    ArchiveMessage message{channel_, m.key, m.senderAccount, m.senderDisplayName,
+                           login && login->Account().AccountName() == m.senderAccount, m.text,
+                           std::chrono::system_clock::time_point(std::chrono::milliseconds(m.sentAt)),
+                           NoticeOf(m.matchStatus, m.matchAddress)};
+    connection->Post([self = weak_from_this(), message = std::move(message)] {
+        if (const std::shared_ptr<ChannelSession> session = self.lock()) session->archiveMessageAdded.Raise(message);
+    });
+}
+
+void ChannelSession::On(const msg::VoiceArchiveDone& m) {
+    const auto it = queries_.find(m.queryId);
+    if (it == queries_.end()) return;
+    Completion done = std::move(it->second);
+    queries_.erase(it);
+    Complete(std::move(done), m.error);
 }
 
 void ChannelSession::SetSpeech(const std::string& accountName, bool speaking, double energy) {
@@ -198,6 +238,7 @@ void ChannelSession::Lost(const std::string& reason) {
     SetStates(ConnectionState::Disconnected, ConnectionState::Disconnected);
     FinishRequest(connectDone_, reason);
     FinishRequest(audioDone_, reason);
+    for (auto& [id, done] : std::exchange(queries_, {})) Complete(std::move(done), reason);
 }
 
 void ChannelSession::Complete(Completion done, const std::string& error) {

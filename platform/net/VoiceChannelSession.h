@@ -40,6 +40,9 @@ public:
     // `text` is what an ordinary client would show; the service builds the notice's own text.
     void BeginSendMatchNotice(const MatchNotice& notice, const std::string& text, Completion done);
 
+    // The archived texts the query picks arrive by archiveMessageAdded, then `done` runs (both from Service()).
+    void BeginArchiveQuery(const ArchiveQuery& query, Completion done);
+
     // Notifications, raised from Service(). Property names: "AudioState", "TextState".
     engine::ListenerList<void(const std::string& property)> propertyChanged;
     engine::ListenerList<void(const Participant&)> participantAdded;
@@ -60,6 +63,8 @@ private:
     void On(const msg::VoiceParticipantAdded& m);
     void On(const msg::VoiceParticipantRemoved& m);
     void On(const msg::VoiceText& m, bool fromSelf);
+    void On(const msg::VoiceArchiveText& m);
+    void On(const msg::VoiceArchiveDone& m);
     // The speech level of a participant as this device hears it (or captures it, for the self participant).
     void SetSpeech(const std::string& accountName, bool speaking, double energy);
     // The login ended: everything is disconnected and every participant leaves.
@@ -89,6 +94,8 @@ private:
     Completion audioDone_;
     std::map<std::string, Participant> participants_;
     std::vector<ChannelTextMessage> messageLog_;
+    std::map<std::string, Completion> queries_;  // archive queries under way, by id
+    uint64_t queriesSent_ = 0;
     std::set<std::string> told_;  // properties whose notification waits for Service()
 };
 

@@ -186,7 +186,29 @@ void VoiceCore::On(ConnectionId, Session& s, const msg::VoiceSendText& m) {
         line.matchStatus = m.matchStatus;
         line.matchAddress = m.matchAddress;
     }
+    const auto sentAt = std::chrono::duration_cast<std::chrono::milliseconds>(wallNow_().time_since_epoch()).count();
+    archives_[{s.room, m.channel}].Add(line, sentAt);
     ToMembers(s, m.channel, &Member::text, OutgoingVoiceMessage(std::move(line)));
+}
+
+void VoiceCore::On(ConnectionId, Session& s, const msg::VoiceArchiveQuery& m) {
+    msg::VoiceArchiveDone done{m.channel, m.queryId, 0, ""};
+    const auto it = s.channels.find(m.channel);
+    if (it == s.channels.end() || !it->second.text)
+        done.error = "the text of '" + m.channel + "' is not connected";
+    else if (!Spend(s.texts, settings_.textBurst, settings_.textRefill))
+        done.error = "too many requests";
+    std::vector<msg::VoiceArchiveText> texts;
+    if (done.error.empty()) {
+        static const VoiceArchive kNothingSaid;
+        const auto archive = archives_.find({s.room, m.channel});
+        texts = (archive == archives_.end() ? kNothingSaid : archive->second).Answer(m, done.error);
+    }
+    if (!done.error.empty())
+        engine::Log::Warning("Voice service: archive query from ", s.displayName, " refused: ", done.error);
+    for (msg::VoiceArchiveText& text : texts) s.deliver(OutgoingVoiceMessage(std::move(text)));
+    done.count = static_cast<int>(texts.size());
+    s.deliver(OutgoingVoiceMessage(std::move(done)));
 }
 
 void VoiceCore::On(ConnectionId link, Session& s, const msg::VoiceAudioFrame& m) {
@@ -239,7 +261,10 @@ void VoiceCore::Leave(ConnectionId link, Session& s, std::string channel, bool t
     const auto members = channels_.find({s.room, channel});
     members->second.erase(link);
     for (ConnectionId other : members->second) sessions_.at(other).deliver(removed);
-    if (members->second.empty()) channels_.erase(members);
+    if (members->second.empty()) {
+        channels_.erase(members);
+        archives_.erase({s.room, channel});
+    }
     if (!tellLeaver) return;
     s.deliver(removed);
     TellState(s, channel);

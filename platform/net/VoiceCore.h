@@ -10,7 +10,8 @@
 // status and checked address. An audio frame is relayed, encoded once, to the channel's members whose audio is
 // connected, never back to its sender, and only from a member whose audio is connected and who transmits into
 // that channel; frames are bounded in size and rate. When the room connection leaves its room or goes, its voice
-// session ends. Ending a session (logout, refusal, replacement, the room left) sends VoiceLoggedOut and forgets
+// session ends. Each channel keeps its newest texts (VoiceArchive) while it has members, and answers an archive
+// query of a member whose text is connected from them (queries spend the texts' budget). Ending a session (logout, refusal, replacement, the room left) sends VoiceLoggedOut and forgets
 // the link: a new login takes a new link. Refused and malformed requests are logged; the service keeps serving.
 #include <chrono>
 #include <cstdint>
@@ -22,6 +23,7 @@
 
 #include "platform/net/OutgoingVoiceMessage.h"
 #include "platform/net/RoomTypes.h"
+#include "platform/net/VoiceArchive.h"
 #include "platform/net/VoiceMessages.h"
 #include "platform/net/VoiceTokens.h"
 
@@ -49,6 +51,8 @@ public:
     void Configure(Settings settings) { settings_ = std::move(settings); }
     VoiceTokens& Tokens() { return tokens_; }
     void UseClock(std::function<Clock::time_point()> now) { now_ = std::move(now); }  // for tests
+    // The time archived texts are stamped with (tests set their own).
+    void UseWallClock(std::function<std::chrono::system_clock::time_point()> now) { wallNow_ = std::move(now); }
 
     // The room connection `roomUserId` asks for a token: the token, or the refusal with its reason.
     msg::VoiceToken IssueToken(const std::string& roomUserId, const msg::RequestVoiceToken& request);
@@ -95,6 +99,7 @@ private:
     void On(ConnectionId link, Session& s, const msg::VoiceLeave& m);
     void On(ConnectionId link, Session& s, const msg::VoiceSendText& m);
     void On(ConnectionId link, Session& s, const msg::VoiceAudioFrame& m);
+    void On(ConnectionId link, Session& s, const msg::VoiceArchiveQuery& m);
 
     void SetMembership(ConnectionId link, Session& s, const std::string& channel, Member member, bool transmit);
     // Takes `channel` from the session and tells its other members; the leaver too when `tellLeaver`.
@@ -115,6 +120,8 @@ private:
     std::function<Clock::time_point()> now_ = [] { return Clock::now(); };
     std::map<ConnectionId, Session> sessions_;
     std::map<ChannelKey, std::set<ConnectionId>> channels_;
+    std::map<ChannelKey, VoiceArchive> archives_;  // forgotten with their channel's last member
+    std::function<std::chrono::system_clock::time_point()> wallNow_ = [] { return std::chrono::system_clock::now(); };
     ConnectionId nextLink_ = 1;
     uint64_t textsSent_ = 0;  // gives every text its key
 };

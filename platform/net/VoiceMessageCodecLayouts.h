@@ -81,6 +81,20 @@ struct Layout<msg::VoiceAudioFrame> {
         Field{"sequence", &msg::VoiceAudioFrame::sequence},
         Field{"data", &msg::VoiceAudioFrame::data}};
 };
+template <>
+struct Layout<msg::VoiceArchiveQuery> {
+    static constexpr std::string_view type = "voiceArchiveQuery";
+    static constexpr std::tuple fields{
+        Field{"channel", &msg::VoiceArchiveQuery::channel},
+        Field{"queryId", &msg::VoiceArchiveQuery::queryId},
+        Field{"start", &msg::VoiceArchiveQuery::start},
+        Field{"end", &msg::VoiceArchiveQuery::end},
+        Field{"searchText", &msg::VoiceArchiveQuery::searchText},
+        Field{"maxCount", &msg::VoiceArchiveQuery::maxCount},
+        Field{"afterKey", &msg::VoiceArchiveQuery::afterKey},
+        Field{"beforeKey", &msg::VoiceArchiveQuery::beforeKey},
+        Field{"firstIndex", &msg::VoiceArchiveQuery::firstIndex}};
+};
 
 // Voice core to client.
 template <>
@@ -135,6 +149,29 @@ struct Layout<msg::VoiceAudioRelayed> {
         Field{"from", &msg::VoiceAudioRelayed::from},
         Field{"sequence", &msg::VoiceAudioRelayed::sequence},
         Field{"data", &msg::VoiceAudioRelayed::data}};
+};
+template <>
+struct Layout<msg::VoiceArchiveText> {
+    static constexpr std::string_view type = "voiceArchiveText";
+    static constexpr std::tuple fields{
+        Field{"channel", &msg::VoiceArchiveText::channel},
+        Field{"queryId", &msg::VoiceArchiveText::queryId},
+        Field{"key", &msg::VoiceArchiveText::key},
+        Field{"senderAccount", &msg::VoiceArchiveText::senderAccount},
+        Field{"senderDisplayName", &msg::VoiceArchiveText::senderDisplayName},
+        Field{"text", &msg::VoiceArchiveText::text},
+        Field{"matchStatus", &msg::VoiceArchiveText::matchStatus},
+        Field{"matchAddress", &msg::VoiceArchiveText::matchAddress},
+        Field{"sentAt", &msg::VoiceArchiveText::sentAt}};
+};
+template <>
+struct Layout<msg::VoiceArchiveDone> {
+    static constexpr std::string_view type = "voiceArchiveDone";
+    static constexpr std::tuple fields{
+        Field{"channel", &msg::VoiceArchiveDone::channel},
+        Field{"queryId", &msg::VoiceArchiveDone::queryId},
+        Field{"count", &msg::VoiceArchiveDone::count},
+        Field{"error", &msg::VoiceArchiveDone::error}};
 };
 template <>
 struct Layout<msg::VoiceRefused> {

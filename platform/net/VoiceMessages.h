@@ -63,8 +63,25 @@ struct VoiceAudioFrame {
     std::string data;  // one Opus frame, base64
 };
 
-using VoiceClientMessage =
-    std::variant<VoiceLogin, VoiceLogout, VoiceJoin, VoiceSetAudio, VoiceLeave, VoiceSendText, VoiceAudioFrame>;
+// Asks for the channel's archived texts (its newest ones, kept by the service): those sent from `start` to `end`
+// (milliseconds since the epoch; 0 leaves that side open), containing `searchText`, after the text keyed `afterKey`
+// and before the one keyed `beforeKey` (empty: no bound). Of these, counted from the newest, `maxCount` from the
+// `firstIndex`th on are sent, oldest first, as VoiceArchiveText, then VoiceArchiveDone. A member of the channel
+// with its text connected may ask.
+struct VoiceArchiveQuery {
+    std::string channel;
+    std::string queryId;  // chosen by the client, echoed in the answers
+    int64_t start = 0;
+    int64_t end = 0;
+    std::string searchText;
+    int maxCount = 10;
+    std::string afterKey;
+    std::string beforeKey;
+    int firstIndex = 0;
+};
+
+using VoiceClientMessage = std::variant<VoiceLogin, VoiceLogout, VoiceJoin, VoiceSetAudio, VoiceLeave, VoiceSendText,
+                                        VoiceAudioFrame, VoiceArchiveQuery>;
 
 // Core to client.
 struct VoiceLoggedIn {
@@ -106,6 +123,25 @@ struct VoiceAudioRelayed {
     uint32_t sequence = 0;
     std::string data;
 };
+// One archived text answering a query, as it was sent, with the time the service got it.
+struct VoiceArchiveText {
+    std::string channel;
+    std::string queryId;
+    std::string key;
+    std::string senderAccount;
+    std::string senderDisplayName;
+    std::string text;
+    std::string matchStatus;
+    std::string matchAddress;
+    int64_t sentAt = 0;  // milliseconds since the epoch
+};
+// The end of a query's answer: how many texts it sent, or why it was refused.
+struct VoiceArchiveDone {
+    std::string channel;
+    std::string queryId;
+    int count = 0;
+    std::string error;
+};
 // A request the core refused; the link stays.
 struct VoiceRefused {
     std::string request;
@@ -117,7 +153,7 @@ struct VoiceLoggedOut {
 };
 
 using VoiceServerMessage = std::variant<VoiceLoggedIn, VoiceChannelState, VoiceParticipantAdded,
-                                        VoiceParticipantRemoved, VoiceText, VoiceAudioRelayed, VoiceRefused,
-                                        VoiceLoggedOut>;
+                                        VoiceParticipantRemoved, VoiceText, VoiceAudioRelayed, VoiceArchiveText,
+                                        VoiceArchiveDone, VoiceRefused, VoiceLoggedOut>;
 
 }  // namespace net::msg

@@ -4,6 +4,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace net::voice {
 
@@ -59,6 +60,18 @@ struct ChannelTextMessage {
     std::optional<MatchNotice> notice;  // only for a notice sent as one
 };
 using ArchiveMessage = ChannelTextMessage;
+
+// Which archived texts of a channel to fetch: those sent within `window` (when given), containing `searchText`,
+// after the text keyed `afterId` and before the one keyed `beforeId` (empty: no bound); of these, counted from the
+// newest, `maxCount` (the service gives at most 50) from the `firstMessageIndex`th on, delivered oldest first.
+struct ArchiveQuery {
+    std::optional<std::pair<std::chrono::system_clock::time_point, std::chrono::system_clock::time_point>> window;
+    std::string searchText;
+    int maxCount = 10;
+    std::string afterId;
+    std::string beforeId;
+    int firstMessageIndex = 0;
+};
 
 // A completion: empty on success, else the error text.
 using Completion = std::function<void(const std::string& error)>;

@@ -9,6 +9,7 @@
 #include "platform/ui/CanvasSpace.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/InputField.h"
+#include "platform/ui/ScrollRect.h"
 #include "platform/ui/Selectable.h"
 
 namespace ui {
@@ -20,8 +21,11 @@ bool IsRaycastTarget(const engine::GameObject& object, engine::Vec2 point) {
            CanvasGroup::AllowsRaycasts(object) && WorldRect(object).Contains(point);
 }
 
-// The top-most target in an active branch: children draw over their parent, later ones over earlier.
+// The top-most target in an active branch: children draw over their parent, later ones over earlier. A
+// scroll view's content is hit only inside the view, where it is drawn.
 engine::GameObject* TopTargetIn(engine::GameObject& object, engine::Vec2 point) {
+    const auto* scroll = object.GetComponent<ScrollRect>();
+    if (scroll && scroll->isActiveAndEnabled() && !WorldRect(object).Contains(point)) return nullptr;
     for (auto child = object.children().rbegin(); child != object.children().rend(); ++child)
         if ((*child)->activeSelf() && !(*child)->IsDestroyed())
             if (auto* hit = TopTargetIn(**child, point)) return hit;

@@ -19,6 +19,14 @@ int GridLayoutGroup::ColumnCount(float width, int children) const {
     return std::max(1, static_cast<int>(std::floor((width + spacing.x) / pitch + 0.001f)));
 }
 
+float GridLayoutGroup::PreferredHeight(float width, int children) const {
+    const float paddingY = static_cast<float>(padding.top + padding.bottom);
+    if (children <= 0) return paddingY;
+    const int columns = ColumnCount(width - static_cast<float>(padding.left + padding.right), children);
+    const int rows = constraint == Constraint::FixedRowCount ? std::max(1, constraintCount) : CeilDiv(children, columns);
+    return paddingY + rows * (cellSize.y + spacing.y) - spacing.y;
+}
+
 void GridLayoutGroup::PlaceChildren(const std::vector<engine::GameObject*>& children, engine::Vec2 size) {
     const int n = static_cast<int>(children.size());
     if (n == 0) return;

@@ -28,6 +28,8 @@ public:
 
     // Columns for `width` of padded area (Flexible), or as the constraint sets them for `children`.
     int ColumnCount(float width, int children = 1) const;
+    // The height `children` cells take in a group `width` wide, padding included.
+    float PreferredHeight(float width, int children) const;
 
 protected:
     void PlaceChildren(const std::vector<engine::GameObject*>& children, engine::Vec2 size) override;

@@ -51,7 +51,7 @@ void VoiceRoomFixture::Build() {
     adapter->_domain = kDomain;
     adapter->_tokenIssuer = kIssuer;
     lobby = engine::GameObject::Create("Lobby")->AddComponent<LobbyManager>();
-    lobby->CreatedRoomName(kVoiceRoom);
+    lobby->UpdateChannelName(kVoiceRoom);
     lobby->headsetExperienceNotePopupGO = engine::GameObject::Create("HeadsetNote");
     lobby->headsetExperienceNotePopupGO->SetActive(false);
 

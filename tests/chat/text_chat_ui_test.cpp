@@ -129,7 +129,7 @@ TEST_F(TextChat, TheListsAreBoundedAndEmptiedWhenTheRoomChanges) {
     EXPECT_EQ(panel->Lines().size(), TextChatUI::kMaxLines);
     EXPECT_EQ(panel->Messages().front().MessageText, "3");
     EXPECT_EQ(panel->ChatContentObj->childCount(), TextChatUI::kMaxLines);
-    lobby->CreatedRoomName("Room_2");
+    lobby->UpdateChannelName("Room_2");
     Frame();
     EXPECT_TRUE(panel->Messages().empty());
     EXPECT_TRUE(panel->Lines().empty());
@@ -162,6 +162,70 @@ TEST_F(TextChatBeforeConnecting, ALineTypedBeforeTheRoomChannelConnectsStaysInTh
     Advance(0.3);
     panel->SubmitTextToVoiceService();
     EXPECT_EQ(panel->MessageInputField->text(), "");
+}
+
+}  // namespace
+
+namespace {
+
+class TextChatLateEntry : public testsupport::VoiceRoomFixture {
+protected:
+    std::vector<std::string> Shown() const {
+        std::vector<std::string> lines;
+        for (const auto& line : panel->Lines()) {
+            const std::string& text = line->GetComponent<ui::RichText>()->text;
+            lines.push_back(text.substr(0, text.find('\n')));
+        }
+        return lines;
+    }
+};
+
+TEST_F(TextChatLateEntry, APlayerWhoEntersLateReadsTheRecentLinesAboveThoseHeardSince) {
+    BeaJoins();
+    for (const char* text : {"one", "two"}) {
+        BeaChannel()->BeginSendText(text, [](const std::string&) {});
+        Advance(0.2);
+    }
+    AdaLogsIn();
+    Advance(0.3);
+    EXPECT_EQ(Shown(), (std::vector<std::string>{"Bea : one", "Bea : two"}));
+    EXPECT_TRUE(log.Contains("OnSessionArchiveMessageReceivedEvent: one"));
+    EXPECT_TRUE(audio->History().empty()) << "old lines are no news";
+    BeaChannel()->BeginSendText("three", [](const std::string&) {});
+    Advance(0.2);
+    EXPECT_EQ(Shown(), (std::vector<std::string>{"Bea : one", "Bea : two", "Bea : three"}));
+    // The recent lines are asked for once per room: a later frame adds nothing twice.
+    Advance(1);
+    EXPECT_EQ(panel->Lines().size(), 3u);
+    EXPECT_EQ(panel->ChatContentObj->childCount(), 3u);
+}
+
+}  // namespace
+
+namespace {
+
+class TextChatArchive : public TextChatLateEntry {};
+
+TEST_F(TextChatArchive, ArchivedLinesGoAboveTheLiveOnesInTheirOrderAndALineHeardLiveStaysOnce) {
+    BeaJoins();
+    AdaLogsIn();
+    const auto keyed = [this](const char* text, const char* key) {
+        net::voice::ChannelTextMessage message = Message("Bea", text, false);
+        message.key = key;
+        message.channel = RoomChannel();
+        return message;
+    };
+    adapter->OnTextMessageLogReceivedEvent.Raise("Bea", keyed("three", "k3"));
+    for (const auto& [text, key] : {std::pair{"one", "k1"}, {"two", "k2"}, {"three", "k3"}})
+        adapter->OnSessionArchiveMessageReceivedEvent.Raise("Bea", keyed(text, key));
+    Frame();
+    EXPECT_EQ(Shown(), (std::vector<std::string>{"Bea : one", "Bea : two", "Bea : three"}));
+    std::vector<std::string> drawnOrder;
+    for (const auto& child : panel->ChatContentObj->children()) {
+        const std::string& text = child->GetComponent<ui::RichText>()->text;
+        drawnOrder.push_back(text.substr(0, text.find('\n')));
+    }
+    EXPECT_EQ(drawnOrder, Shown()) << "the lines are drawn in the list's order";
 }
 
 }  // namespace

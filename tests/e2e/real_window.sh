@@ -1,21 +1,24 @@
 #!/usr/bin/env bash
 # The game in a real window on its own Xvfb display, played with real pointer and keyboard events from
 # xdotool: the player form filled by clicks, typed keys and a tap on the on-screen keyboard (a device
-# built as mobile), Play and Start, questions answered by clicks, and the window turned to landscape and
+# built as mobile), Play, a room of 20 players on quiz-server (19 quiet members from ROOM_INTRUDER) whose
+# list is scrolled by a drag, Start, questions answered by clicks, and the window turned to landscape and
 # back. A second game, brought to the bonus wheel by an input script, has its wheel played by clicks: the
 # spin refused while the wheel-player form is up, then three spins, each screenshot showing the paid
 # segment's colour under the pointer. Every step is confirmed in the game's log; screenshots of the window
 # (ImageMagick's import, by window id) are kept in OUTDIR to be looked at.
-#   real_window.sh QUIZ OUTDIR
+#   real_window.sh QUIZ OUTDIR QUIZ_SERVER ROOM_INTRUDER
 set -euo pipefail
 quiz=$1
 outdir=$2
+server=$3
+intruder=$4
 here=$(cd "$(dirname "$0")" && pwd)
 work=$(mktemp -d)
 source "$here/session_lib.sh"
-xvfb_pid="" quiz_pid=""
+xvfb_pid="" quiz_pid="" server_pid="" guests_pid=""
 cleanup() {
-  for pid in "$quiz_pid" "$xvfb_pid"; do [ -n "$pid" ] && kill "$pid" 2>/dev/null || true; done
+  for pid in "$quiz_pid" "$guests_pid" "$server_pid" "$xvfb_pid"; do [ -n "$pid" ] && kill "$pid" 2>/dev/null || true; done
   wait 2>/dev/null || true
   [ -n "${KEEP_WORK:-}" ] && echo "kept $work" || rm -rf "$work"
 }
@@ -28,6 +31,10 @@ Xvfb -displayfd 3 -screen 0 1600x1200x24 -nolisten tcp 3>"$work/display" 2>"$wor
 xvfb_pid=$!
 display=$(await_line "$work/display" '^\([0-9][0-9]*\)$' 10) || fail "Xvfb did not start"
 export DISPLAY=":$display"
+
+"$server" --port 0 --bind 127.0.0.1 >"$work/server.out" 2>"$work/server.log" &
+server_pid=$!
+room_address=$(await_line "$work/server.out" '^listening on \(.*\)$' 10) || fail "quiz-server did not start"
 
 # The display's own libraries (D-Bus, the GL driver that SDL unloads) keep a few allocations at exit, which
 # the leak checker cannot tell from ours; leaks are checked by the unit tests, which draw offscreen.
@@ -51,7 +58,7 @@ close_game() {
   wait "$quiz_pid" || fail "the game exited with status $?"
   quiz_pid=""
 }
-open_game Game --set mobile=true --time-scale 2
+open_game Game --set mobile=true --set room.server="$room_address" --time-scale 2
 
 seen() { grep -c -- "$1" "$log" || true; }
 # Clicks window point X,Y until the log shows PATTERN more often than before, for up to SECONDS.
@@ -99,6 +106,28 @@ type_keys "North"
 xdotool mousemove --window "$wid" 480 681 click 1   # the keyboard's Done
 xdotool mousemove --window "$wid" 65 625 click 1    # consent
 click_until 270 715 "Created New Room" 10           # Play
+
+# 19 more players enter the room: 10 rows of names in a view of 7, scrolled by a drag from its lower part up.
+"$intruder" "$room_address" --guests 19 >"$work/guests.log" 2>&1 &
+guests_pid=$!
+await "Players in room [^:]*: \([^,]*,\)\{19\}[^,]* master" 30
+sleep 0.5
+shot room-top
+xdotool mousemove --window "$wid" 270 620 mousedown 1
+for y in 580 520 460 400 340 300; do xdotool mousemove --window "$wid" 270 "$y"; sleep 0.05; done
+xdotool mouseup 1
+shot room-scrolled
+# The view spans window x 45..495, y 270..660; its top row differs once scrolled, the Start button below it
+# stays whole and gold in both pictures.
+crop() { convert "$outdir/$1.png" -crop 450x120+45+280 +repage "$work/$1-top.png"; }
+crop room-top
+crop room-scrolled
+changed=$(compare -metric AE "$work/room-top-top.png" "$work/room-scrolled-top.png" null: 2>&1 || true)
+[ "${changed%% *}" -gt 500 ] || fail "the player list did not scroll (${changed} pixels changed)"
+gold() { [[ "$(pixel "$1" 150 745)" =~ ^srgb\(2[0-9][0-9],1[6-9][0-9],[0-9]{1,2}\)$ ]]; }
+for picture in room-top room-scrolled; do
+  gold "$picture" || fail "$picture: the Start button is not gold at its left end ($(pixel "$picture" 150 745))"
+done
 click_until 270 745 "ActivateQuizCanvas True" 20    # Start game
 
 click_until 270 457 "Answer state:" 30              # answer A of the first question

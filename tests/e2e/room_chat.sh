@@ -22,7 +22,7 @@ say() {
   echo "tap $chat/MessagePanel/Box/Send"
 }
 
-{ register_lines Ada; echo "waitfor $players/Grid/Player2 600"; echo "tapwhen $players/Start 20"; } >"$work/Ada.input"
+{ register_lines Ada; echo "waitfor $players/PlayersScroll/Grid/Player2 600"; echo "tapwhen $players/Start 20"; } >"$work/Ada.input"
 # Bea waits 15 s (300 game seconds) in the game before she writes, long after room 2's devices chat.
 { register_lines Bea; echo "wait 300"; say hello-room-one; } >"$work/Bea.input"
 register_lines Cid >"$work/Cid.input"

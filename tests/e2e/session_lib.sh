@@ -78,7 +78,7 @@ write_script() {
   {
     register_lines "$name"
     if [ "$master" = master ]; then
-      echo "waitfor MainCanvas/RegistrationCanvas/PlayersList/Grid/Player$players 1200"
+      echo "waitfor MainCanvas/RegistrationCanvas/PlayersList/PlayersScroll/Grid/Player$players 1200"
       echo "tapwhen MainCanvas/RegistrationCanvas/PlayersList/Start 20"
     fi
     echo "waitfor MainCanvas/QuizCanvases 1200"  # the others may still be on their way into the room

@@ -35,7 +35,7 @@ first_line="waitfor $text/Lines/Content/MessageLine(Clone) 2400"
 # writes one of her own and Cid hosts a match, which posts a real notice.
 {
   register_lines Ada
-  echo "waitfor $players/Grid/Player3 600"
+  echo "waitfor $players/PlayersScroll/Grid/Player3 600"
   echo "tapwhen $players/Start 20"
   open_voice
   echo "wait 300"

@@ -1,6 +1,7 @@
 // The text-chat service in process: who may connect, which channels a device may use, what is relayed to whom,
 // the bounds on what a sender may write, and the chat token itself.
 #include <deque>
+#include <functional>
 
 #include "platform/net/ChatClient.h"
 #include "platform/net/ChatTokens.h"
@@ -212,6 +213,28 @@ TEST_F(ChatService, OneSessionPerUserAndNoneAfterTheRoomIsLeft) {
     Frames(2);
     EXPECT_EQ(again.Take(), Lines{"disconnected"});
     EXPECT_EQ(core.Chat().SessionCount(), 0u);
+}
+
+TEST_F(ChatService, ASessionThatEndsIsSeenOfflineByTheOthersOnItsChannels) {
+    struct Case {
+        const char* ending;
+        std::function<void(ChatDevice&)> end;
+    } cases[] = {
+        {"the client disconnects", [](ChatDevice& ann) { ann.client.Disconnect(); }},
+        {"the room is left", [](ChatDevice& ann) { ann.room.client.LeaveRoom(); }},
+        {"the room connection is lost", [](ChatDevice& ann) { ann.room.client.Disconnect(); }},
+    };
+    ChatDevice& bob = Subscribed("Bob");
+    ChatDevice& cid = Subscribed("Cid", "Quiz_Spring_2");
+    for (const auto& c : cases) {
+        ChatDevice& ann = Subscribed("Ann" + std::to_string(chats.size()));
+        ann.client.Subscribe({"Quiz_Spring"});  // the start channel too: Bob is told once
+        Frames(2);
+        c.end(ann);
+        Frames(2);
+        EXPECT_EQ(bob.Take(), Lines{"status " + ann.client.UserId() + " 0 Disconnected"}) << c.ending;
+        EXPECT_EQ(cid.Take(), Lines{}) << c.ending;
+    }
 }
 
 TEST_F(ChatService, AConnectWithoutTheRoomServiceFails) {

@@ -28,6 +28,9 @@ const WireCase<msg::VoiceClientMessage> kClientCases[] = {
      R"({"type":"voiceSendText","channel":"Q_C_1","text":"","matchStatus":"Open","matchAddress":"10.0.0.5"})"},
     {msg::VoiceAudioFrame{"Q_C_1", 4294967295u, "T2b="},
      R"({"type":"voiceAudioFrame","channel":"Q_C_1","sequence":4294967295,"data":"T2b="})"},
+    {msg::VoiceArchiveQuery{"Q_C_1", "q1", 1798934400000, 0, "hi", 20, "t2", "", 3},
+     R"({"type":"voiceArchiveQuery","channel":"Q_C_1","queryId":"q1","start":1798934400000,"end":0,"searchText":"hi",)"
+     R"("maxCount":20,"afterKey":"t2","beforeKey":"","firstIndex":3})"},
 };
 
 const WireCase<msg::VoiceServerMessage> kServerCases[] = {
@@ -43,6 +46,11 @@ const WireCase<msg::VoiceServerMessage> kServerCases[] = {
      R"("text":"<Open>Bea:10.0.0.5","matchStatus":"Open","matchAddress":"10.0.0.5"})"},
     {msg::VoiceAudioRelayed{"Q_C_1", "acc-2", 9, "T2b="},
      R"({"type":"voiceAudioRelayed","channel":"Q_C_1","from":"acc-2","sequence":9,"data":"T2b="})"},
+    {msg::VoiceArchiveText{"Q_C_1", "q1", "t3", "acc-2", "Bea", "hi", "", "", 1798934400123},
+     R"({"type":"voiceArchiveText","channel":"Q_C_1","queryId":"q1","key":"t3","senderAccount":"acc-2",)"
+     R"("senderDisplayName":"Bea","text":"hi","matchStatus":"","matchAddress":"","sentAt":1798934400123})"},
+    {msg::VoiceArchiveDone{"Q_C_1", "q1", 1, ""},
+     R"({"type":"voiceArchiveDone","channel":"Q_C_1","queryId":"q1","count":1,"error":""})"},
     {msg::VoiceRefused{"text", "too many texts"}, R"({"type":"voiceRefused","request":"text","reason":"too many texts"})"},
     {msg::VoiceLoggedOut{"logged out"}, R"({"type":"voiceLoggedOut","reason":"logged out"})"},
 };

@@ -1,7 +1,9 @@
-// A scroll view: its content's height from the stacked lines, what each normalised position shows, and the
-// drawing clipped to the viewport.
+// A scroll view: its content's height from the stacked lines or grid rows, what each normalised position
+// shows, the drawing and the pointer hits clipped to the viewport, and a drag that scrolls.
 #include <gtest/gtest.h>
 
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/GridLayoutGroup.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/VerticalLayoutGroup.h"
 #include "tests/platform/render_canvas_fixture.h"
@@ -72,6 +74,45 @@ TEST_F(ScrollView, LinesAreDrawnOnlyInsideTheViewport) {
     Draw();
     EXPECT_TRUE(ColorNear(At(100, 220), kWhite));  // the last line, inside
     EXPECT_TRUE(ColorNear(At(100, 320), kBlack));  // the first lines went above it
+}
+
+TEST_F(ScrollView, GridContentIsAsTallAsItsRows) {
+    Build(0);
+    auto* grid = scroll->content->AddComponent<ui::GridLayoutGroup>();
+    grid->cellSize = {90, 30};
+    grid->spacing = {20, 10};
+    grid->padding = {0, 0, 4, 6};
+    const struct {
+        int cells;
+        float height;
+    } cases[] = {{0, 10}, {1, 4 + 30 + 6}, {2, 4 + 30 + 6}, {3, 4 + 2 * 30 + 10 + 6}, {9, 4 + 5 * 30 + 4 * 10 + 6}};
+    for (const auto& c : cases) {
+        while (scroll->content->childCount() < static_cast<size_t>(c.cells))
+            testsupport::MakeBox("Cell", scroll->content.get(), {0, 0, 90, 30});
+        EXPECT_FLOAT_EQ(scroll->ContentHeight(), c.height) << c.cells << " cells, two columns";
+    }
+}
+
+TEST_F(ScrollView, ADragMovesTheContentWithThePointerAndHitsStayInsideTheView) {
+    canvasObject->AddComponent<ui::EventSystem>();
+    Build(4);  // 100 hidden
+    auto& events = *ui::EventSystem::Instance;
+    const struct {
+        float toY;
+        float offset;
+    } drags[] = {{290, 30}, {330, 70}, {400, 100}, {200, 0}};
+    for (const auto& d : drags) {
+        events.PointerDown({{100, 260}, {}});  // on the first line
+        events.PointerDrag({{100, 265}, {}});
+        events.PointerDrag({{100, d.toY}, {}});
+        events.PointerUp({{100, d.toY}, {}});
+        EXPECT_NEAR(scroll->content->rect.anchoredPosition.y, d.offset, 0.01) << "dragged from y 260 to " << d.toY;
+        scroll->SetNormalizedPosition({0, 1});
+    }
+    Frame();
+    // Below the view the third line lies, undrawn: a press there reaches nothing of it.
+    EXPECT_EQ(events.Raycast({100, 170}), nullptr);
+    EXPECT_EQ(events.Raycast({100, 280})->name, "Line0");
 }
 
 }  // namespace

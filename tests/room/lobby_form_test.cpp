@@ -1,8 +1,11 @@
 // The lobby's player form: the submit gate, the saved form, and the e-mail check.
 #include <gtest/gtest.h>
 
+#include "content/CampaignsUpdateData.h"
 #include "content/GDRPScreenCtrl.h"
+#include "content/UpdateDataParser.h"
 #include "platform/engine/GameObject.h"
+#include "platform/io/BuildSettings.h"
 #include "platform/io/Prefs.h"
 #include "platform/net/DeviceKey.h"
 #include "platform/net/EmbeddedRoomClient.h"
@@ -82,6 +85,43 @@ TEST_F(LobbyForm, SavedFormFillsTheFieldsAndAnUnreadableOneIsIgnored) {
     lobby->UserRegistrationDataSelectionBtnClick(true);
     EXPECT_EQ(lobby->playerNameInput->text(), "");
     EXPECT_TRUE(log.Contains("Saved player form unreadable"));
+}
+
+TEST_F(LobbyForm, SavedFormIsOfferedAfterAFirstSubmitWithPlayableContentAndASavedForm) {
+    enum class Content { BuiltIn, ServerWithCampaign, ServerWithNoCampaign, ServerWithNoDocument };
+    struct Case {
+        const char* what;
+        int initialData;  // -1: never stored
+        bool savedForm;
+        Content content;
+        bool offered;
+        bool submitted = false;  // the form was sent in this scene already
+    } cases[] = {
+        {"shipped default: no content server, built-in content", 1, true, Content::BuiltIn, true},
+        {"a downloaded campaign", 1, true, Content::ServerWithCampaign, true},
+        {"no submit yet", -1, true, Content::BuiltIn, false},
+        {"no submit yet, stored 0", 0, true, Content::ServerWithCampaign, false},
+        {"no saved form", 1, false, Content::BuiltIn, false},
+        {"a content server whose document lists no campaign", 1, true, Content::ServerWithNoCampaign, false},
+        {"a content server and no document held", 1, true, Content::ServerWithNoDocument, false},
+        {"the player submitted before the offer came", 1, true, Content::BuiltIn, false, true},
+    };
+    lobby->registrationDataFillPopup = engine::GameObject::Create("SavedForm");
+    auto* parser = lobby->gameObject().AddComponent<UpdateDataParser>();
+    for (const auto& c : cases) {
+        io::Prefs::DeleteAll();
+        if (c.initialData >= 0) io::Prefs::SetInt("isInitialData", c.initialData);
+        if (c.savedForm) io::Prefs::SetString("SavedRegFillData", R"({"userName":"Ada","userEmail":"a@b.org","userAge":null,"userDivision":"N"})");
+        io::BuildSettings::Override("content.server", c.content == Content::BuiltIn ? "" : "http://127.0.0.1:9");
+        auto document = std::make_shared<CampaignsUpdateData>();
+        if (c.content == Content::ServerWithCampaign) document->campaigns.emplace_back().name = "Quiz";
+        parser->SetCampaignsUpdateData(c.content == Content::ServerWithNoDocument ? nullptr : document);
+        lobby->registrationDataFillPopup->SetActive(!c.offered);
+        lobby->regBtnPressed = c.submitted;
+        lobby->CheckIfCanLoadUserRegData();
+        EXPECT_EQ(lobby->registrationDataFillPopup->activeSelf(), c.offered) << c.what;
+    }
+    io::BuildSettings::Override("content.server", "");
 }
 
 TEST(EmailCheck, AcceptsAddressesThePatternAllowsAndBoundsLength) {

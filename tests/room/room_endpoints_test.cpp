@@ -63,7 +63,7 @@ protected:
         loader = managers->AddComponent<QuizLoader>();
         loader->quiz = QuizOfCategories({"A", "A", "B"});
         lobby = managers->AddComponent<LobbyManager>();
-        lobby->CreatedRoomName("Room_1");
+        lobby->UpdateChannelName("Room_1");
 
         auto* gameObject = engine::GameObject::Create("GameMngr", managers);
         AddView(*gameObject, kGameView);
@@ -195,6 +195,30 @@ TEST_F(RoomEndpoints, DrawEndsWhenNoQuestionMayPass) {
     ASSERT_TRUE(second) << "the second draw never ended";
     ASSERT_EQ(second->size(), 4u);
     EXPECT_TRUE(std::all_of(second->begin(), second->end(), [](int q) { return q == 0 || q == 1; }));
+}
+
+TEST_F(RoomEndpoints, ANewMasterDrawsTheOrderOnlyWhileTheGameWaitsForOne) {
+    MasterDrawsFrom({"A", "A"}, {"A"});
+    const auto ordersSeenByCid = [this] {
+        return std::count_if(thirdSeen.begin(), thirdSeen.end(),
+                             [](const std::string& line) { return line.starts_with(kOrderPrefix); });
+    };
+    for (const bool waiting : {true, false}) {
+        if (!other.InRoom()) {
+            other.JoinRoom("Room_1");
+            Advance(0.1);
+        }
+        MakeOtherMaster();
+        client->waitingForQuestionsList = waiting;
+        const auto before = ordersSeenByCid();
+        // Bea, the master, leaves: Ada has the lowest join number and becomes master.
+        other.LeaveRoom(false);
+        Advance(1);
+        ASSERT_TRUE(me.IsMasterClient());
+        EXPECT_TRUE(log.Contains("Master switched to Ada_1"));
+        EXPECT_EQ(ordersSeenByCid(), before + (waiting ? 1 : 0)) << (waiting ? "waiting" : "not waiting");
+        EXPECT_FALSE(client->waitingForQuestionsList) << "the order drawn here reached this device";
+    }
 }
 
 // ---- The master's answers to newcomers ----

@@ -156,6 +156,20 @@ TEST_F(ServerVoice, FramesAndTextsReachTheirRoomsChannelOnly) {
     EXPECT_EQ(server.LogCount("frames from Cid dropped: it does not transmit into 'Quiz_C_1'"), 1);
 }
 
+TEST_F(ServerVoice, AMemberWhoJoinsLateReadsTheChannelsArchive) {
+    RemoteDevice& annDevice = InRoom("Ann", "Quiz_C_1");
+    VoiceLink& ann = Member(annDevice, "Ann", "Quiz_C_1");
+    EXPECT_EQ(Next(ann), "added Quiz_C_1 Ann a1");
+    for (const char* text : {"one", "two", "three"}) ann.Send(msg::VoiceSendText{"Quiz_C_1", text, "", ""});
+    EXPECT_EQ(Rest(ann, 3), (Lines{"text Quiz_C_1 Ann: one", "text Quiz_C_1 Ann: two", "text Quiz_C_1 Ann: three"}));
+    RemoteDevice& bobDevice = InRoom("Bob", "Quiz_C_1");
+    VoiceLink& bob = Member(bobDevice, "Bob", "Quiz_C_1");
+    EXPECT_EQ(Rest(bob, 2), (Lines{"added Quiz_C_1 Ann a1", "added Quiz_C_1 Bob a1"}));
+    bob.Send(msg::VoiceArchiveQuery{"Quiz_C_1", "q1", 0, 0, "", 2, "", "", 0});
+    EXPECT_EQ(Rest(bob, 3), (Lines{"archived Quiz_C_1 q1 Ann: two", "archived Quiz_C_1 q1 Ann: three",
+                                   "archive done Quiz_C_1 q1 2"}));
+}
+
 TEST_F(ServerVoice, MalformedVoiceTextsAreDroppedAndTheLinkServesOn) {
     RemoteDevice& annDevice = InRoom("Ann", "Quiz_C_1");
     VoiceLink& ann = Member(annDevice, "Ann", "Quiz_C_1");

@@ -6,33 +6,42 @@
 
 namespace testsupport {
 
-std::string StartGameAs(engine::MainLoop& loop, const net::EmbeddedRoomClient& client, const std::string& name,
-                        const std::function<void()>& beforeStart) {
+namespace {
+
+bool ClickAt(const std::string& path) {
+    engine::GameObject* target = engine::GameObject::Find(path);
+    return target && ui::EventSystem::Instance->Click(*target);
+}
+
+}  // namespace
+
+std::string SubmitPlayerFormAs(engine::MainLoop& loop, const net::EmbeddedRoomClient& client, const std::string& name) {
     const std::string form = "MainCanvas/RegistrationCanvas/CreateJoinRoom/";
-    const std::string room = "MainCanvas/RegistrationCanvas/";
     if (!StepUntil(loop, [&] { return engine::GameObject::Find(form + "PlayerForm/Name") && client.IsConnected(); }, 15))
         return "no player form, or the room service never connected";
-    auto& events = *ui::EventSystem::Instance;
-    const auto click = [&](const std::string& path) {
-        engine::GameObject* target = engine::GameObject::Find(path);
-        return target && events.Click(*target);
-    };
     const std::pair<const char*, std::string> fields[] = {
         {"PlayerForm/Name", name}, {"PlayerForm/Email", "player@example.org"}, {"PlayerForm/Division", "North"}};
     for (const auto& [path, text] : fields) {
-        if (!click(form + path)) return std::string("cannot click ") + path;
-        events.TextInput(text);
+        if (!ClickAt(form + path)) return std::string("cannot click ") + path;
+        ui::EventSystem::Instance->TextInput(text);
     }
-    if (!click(form + "Consent/Toggle")) return "cannot click Consent/Toggle";
+    if (!ClickAt(form + "Consent/Toggle")) return "cannot click Consent/Toggle";
     loop.Advance(0.2);
-    if (!click(form + "Play")) return "cannot click Play";
+    if (!ClickAt(form + "Play")) return "cannot click Play";
+    return {};
+}
+
+std::string StartGameAs(engine::MainLoop& loop, const net::EmbeddedRoomClient& client, const std::string& name,
+                        const std::function<void()>& beforeStart) {
+    const std::string room = "MainCanvas/RegistrationCanvas/";
+    if (std::string failure = SubmitPlayerFormAs(loop, client, name); !failure.empty()) return failure;
     if (!StepUntil(loop, [&] {
         auto* start = engine::GameObject::Find(room + "PlayersList/Start");
         return start && start->GetComponent<ui::Button>()->interactable;
     }, 10))
         return "the room's Start button never became clickable";
     if (beforeStart) beforeStart();
-    if (!click(room + "PlayersList/Start")) return "cannot click PlayersList/Start";
+    if (!ClickAt(room + "PlayersList/Start")) return "cannot click PlayersList/Start";
     return {};
 }
 

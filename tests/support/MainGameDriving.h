@@ -19,6 +19,10 @@ bool StepUntil(engine::MainLoop& loop, Condition done, double seconds) {
     return done();
 }
 
+// In the loaded main scene, fills the player form as `name`, gives consent and taps Play. Empty when it did, else
+// what went wrong.
+std::string SubmitPlayerFormAs(engine::MainLoop& loop, const net::EmbeddedRoomClient& client, const std::string& name);
+
 // In the loaded main scene, fills the player form as `name`, enters a room on `client` and, as its
 // master, starts the game; `beforeStart` runs just before the start is pressed. Empty when it did, else what went
 // wrong.

@@ -24,6 +24,13 @@ struct Liner {
     std::string operator()(const net::msg::VoiceAudioRelayed& m) const {
         return "audio " + m.channel + " " + m.from + " " + std::to_string(m.sequence) + " " + m.data;
     }
+    std::string operator()(const net::msg::VoiceArchiveText& m) const {
+        return "archived " + m.channel + " " + m.queryId + " " + m.senderDisplayName + ": " + m.text;
+    }
+    std::string operator()(const net::msg::VoiceArchiveDone& m) const {
+        return "archive done " + m.channel + " " + m.queryId + " " + std::to_string(m.count) +
+               (m.error.empty() ? "" : " error: " + m.error);
+    }
     std::string operator()(const net::msg::VoiceRefused& m) const { return "refused " + m.request + ": " + m.reason; }
     std::string operator()(const net::msg::VoiceLoggedOut& m) const { return "out " + m.reason; }
 };
