@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "content/ContentSelection.h"
 #include "platform/io/Json.h"
 
 namespace content {
@@ -21,7 +22,43 @@ bool HasCampaignList(const nlohmann::ordered_json& root) {
     return false;
 }
 
+// Removes the entries in one of `languages` (an entry without a language matches none).
+template <class Translation>
+void DropLanguages(std::vector<Translation>& translations, const std::vector<std::optional<std::string>>& languages) {
+    std::erase_if(translations, [&](const Translation& t) {
+        return std::find(languages.begin(), languages.end(), t.language) != languages.end();
+    });
+}
+
+template <class Record>
+void DropLanguagesOfEach(std::vector<Record>& records, const std::vector<std::optional<std::string>>& languages) {
+    for (auto& record : records) DropLanguages(record.translations, languages);
+}
+
+void DropUnusableLanguages(CampaignData& campaign) {
+    std::vector<std::optional<std::string>> dropped;
+    for (const auto& t : campaign.translations)
+        if (!IsUsableName(t.language, "language")) dropped.push_back(t.language);
+    if (dropped.empty()) return;
+    DropLanguages(campaign.translations, dropped);
+    DropLanguagesOfEach(campaign.characters, dropped);
+    DropLanguagesOfEach(campaign.textTips, dropped);
+    DropLanguagesOfEach(campaign.videoTips, dropped);
+    DropLanguagesOfEach(campaign.imageTips, dropped);
+    DropLanguagesOfEach(campaign.userInterfaceTexts, dropped);
+    DropLanguagesOfEach(campaign.questions, dropped);
+    for (auto& question : campaign.questions) {
+        DropLanguages(question.category.translations, dropped);
+        DropLanguagesOfEach(question.answers, dropped);
+    }
+}
+
 }  // namespace
+
+void DropUnusableNames(CampaignsUpdateData& document) {
+    std::erase_if(document.campaigns, [](const CampaignData& c) { return !IsUsableName(c.name, "campaign"); });
+    for (auto& campaign : document.campaigns) DropUnusableLanguages(campaign);
+}
 
 FilteredCampaigns FilterCampaigns(const std::string& answer, const std::string& distributionModel,
                                   const std::string& gameName) {
@@ -43,6 +80,7 @@ FilteredCampaigns FilterCampaigns(const std::string& answer, const std::string& 
         return campaign.distributionModel != distributionModel ||
                std::find(games.begin(), games.end(), gameName) == games.end();
     });
+    DropUnusableNames(*document);
     result.indentedJson = io::ToJson(*document, true);
     result.document = std::move(document);
     return result;

@@ -2,6 +2,7 @@
 
 #include <climits>
 
+#include "content/CampaignsFilter.h"
 #include "content/ContentSelection.h"
 #include "content/ContentServer.h"
 #include "content/UITextHolder.h"
@@ -52,6 +53,7 @@ void UpdateDataParser::ReadDataFromDownloadedCampaignData() {
     }
     auto document = std::make_shared<CampaignsUpdateData>();
     if (const auto result = io::FromJson(*text, *document)) {
+        content::DropUnusableNames(*document);  // a copy stored before names were checked
         campaignsUpdateData = document;
         UpdateCampaignNames();
         CheckCampaignPrefs();
@@ -122,6 +124,9 @@ void UpdateDataParser::DeleteDownloadAndSelectionPrefs() {
 }
 
 engine::Routine UpdateDataParser::DeleteAllDownloadedFiles() {
+    // The held document and its names go with the files, so a restart after a reset finds no campaign.
+    campaignsUpdateData = std::make_shared<CampaignsUpdateData>();
+    campaignNames.clear();
     if (auto* manager = UpdateAPIManager::Instance.get()) {
         const std::string root = manager->campaingsFileFolderPath;
         // A folder field the scene set to "", "." or ".." must never take the root or more with it.

@@ -16,6 +16,8 @@ class UpdateDataParser : public engine::Component {
 public:
     static engine::Ref<UpdateDataParser> Instance;  // a second copy removes only itself
 
+    static constexpr const char* kNoCampaignText = "Error: No campaign is available for this game";
+
     bool needToCheckAPIData = false;
     std::vector<std::string> campaignNames;  // the held document's campaign names, refreshed at every load
 
@@ -68,7 +70,6 @@ public:
 private:
     engine::Routine ProgressStep(const std::string& progressTextIdentifier, float progressVal);
     void FailDownload(const std::string& errorText);
-    void EndWithNoCampaign();
 
     std::shared_ptr<CampaignsUpdateData> campaignsUpdateData;
     std::unique_ptr<net::HttpClient> http_;

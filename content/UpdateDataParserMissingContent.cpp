@@ -8,12 +8,6 @@
 #include "platform/engine/Log.h"
 #include "platform/io/Prefs.h"
 
-namespace {
-
-constexpr const char* kNoCampaignText = "Error: No campaign is available for this game";
-
-}  // namespace
-
 std::string UpdateDataParser::ApiDownloadLink() const {
     return content::ContentServerBase() + "/api/v1/campaigns?gameId=" + content::ProductId();
 }
