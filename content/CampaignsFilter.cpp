@@ -1,26 +1,20 @@
 #include "content/CampaignsFilter.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "content/ContentSelection.h"
 #include "platform/io/Json.h"
+#include "platform/io/JsonStream.h"
 
 namespace content {
 namespace {
 
-bool EqualsIgnoringCase(const std::string& a, const std::string& b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](unsigned char x, unsigned char y) {
-               return std::tolower(x) == std::tolower(y);
-           });
-}
+// The answer as read: `campaigns` stays empty unless the document gives it as a list.
+struct CampaignsAnswer {
+    std::optional<std::vector<CampaignData>> campaigns;
 
-bool HasCampaignList(const nlohmann::ordered_json& root) {
-    if (!root.is_object()) return false;
-    for (const auto& [key, value] : root.items())
-        if (EqualsIgnoringCase(key, "campaigns")) return value.is_array();
-    return false;
-}
+    template <class V> void Fields(V& v) { v("campaigns", campaigns); }
+};
 
 // Removes the entries in one of `languages` (an entry without a language matches none).
 template <class Translation>
@@ -63,17 +57,19 @@ void DropUnusableNames(CampaignsUpdateData& document) {
 FilteredCampaigns FilterCampaigns(const std::string& answer, const std::string& distributionModel,
                                   const std::string& gameName) {
     FilteredCampaigns result;
-    std::string parseError;
-    const auto root = io::ParseJson(answer, &parseError);
-    if (!root || !HasCampaignList(*root)) {
-        result.error = root ? "The answer is not a campaigns document" : "The answer is not JSON: " + parseError;
+    // Read straight into the records: a large document of many small values never becomes a tree.
+    CampaignsAnswer read;
+    if (const auto parsed = io::FromJsonStreamed(answer, read); !parsed) {
+        result.error = parsed.error.starts_with("malformed JSON") ? "The answer is not JSON: " + parsed.error
+                                                                  : "The campaigns document is malformed: " + parsed.error;
+        return result;
+    }
+    if (!read.campaigns) {
+        result.error = "The answer is not a campaigns document";
         return result;
     }
     auto document = std::make_shared<CampaignsUpdateData>();
-    if (const auto read = io::FromJsonValue(*root, *document); !read) {
-        result.error = "The campaigns document is malformed: " + read.error;
-        return result;
-    }
+    document->campaigns = std::move(*read.campaigns);
     result.receivedCount = document->campaigns.size();
     std::erase_if(document->campaigns, [&](const CampaignData& campaign) {
         const auto& games = campaign.compatibleGames;

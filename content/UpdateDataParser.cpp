@@ -4,6 +4,7 @@
 
 #include "content/CampaignsFilter.h"
 #include "content/ContentSelection.h"
+#include "content/DownloadStatus.h"
 #include "content/ContentServer.h"
 #include "content/UITextHolder.h"
 #include "content/UpdateAPIManager.h"
@@ -12,6 +13,7 @@
 #include "platform/engine/SingleInstance.h"
 #include "platform/io/Files.h"
 #include "platform/io/Json.h"
+#include "platform/io/JsonStream.h"
 #include "platform/io/Prefs.h"
 #include "platform/io/SafeName.h"
 #include "quiz/QuizLoader.h"
@@ -52,7 +54,7 @@ void UpdateDataParser::ReadDataFromDownloadedCampaignData() {
         return;
     }
     auto document = std::make_shared<CampaignsUpdateData>();
-    if (const auto result = io::FromJson(*text, *document)) {
+    if (const auto result = io::FromJsonStreamed(*text, *document)) {
         content::DropUnusableNames(*document);  // a copy stored before names were checked
         campaignsUpdateData = document;
         UpdateCampaignNames();
@@ -118,9 +120,9 @@ int UpdateDataParser::GetCampaignIDByName(const std::string& campaignName) {
 }
 
 void UpdateDataParser::DeleteDownloadAndSelectionPrefs() {
-    for (const char* key : {"DownloadStatus", content::kSelectedCampaignPrefs, content::kSelectedLanguagePrefs,
-                            "LastSelectedCampaignPrefs", "LastSelectedLanguagePrefs"})
-        io::Prefs::DeleteKey(key);
+    // One write: each write of the settings waits for the disk.
+    io::Prefs::DeleteKeys({content::kDownloadStatus, content::kSelectedCampaignPrefs, content::kSelectedLanguagePrefs,
+                           "LastSelectedCampaignPrefs", "LastSelectedLanguagePrefs"});
 }
 
 engine::Routine UpdateDataParser::DeleteAllDownloadedFiles() {

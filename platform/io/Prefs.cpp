@@ -120,6 +120,14 @@ bool Prefs::DeleteKey(std::string_view key) {
     return Write(store);
 }
 
+bool Prefs::DeleteKeys(std::initializer_list<std::string_view> keys) {
+    Store& store = TheStore();
+    std::lock_guard lock(store.mutex);
+    std::size_t erased = 0;
+    for (const std::string_view key : keys) erased += Loaded().values.erase(std::string(key));
+    return erased == 0 || Write(store);
+}
+
 bool Prefs::DeleteAll() {
     Store& store = TheStore();
     std::lock_guard lock(store.mutex);

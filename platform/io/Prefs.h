@@ -3,6 +3,7 @@
 // in <data folder>/settings.json, loaded on first use and written atomically (Files::WriteAtomically) on every
 // change, so a crash mid-save leaves the previous file. A leftover settings.json.tmp is never read. A corrupt
 // file is logged, moved aside to settings.json.corrupt, and the settings start empty. Safe to call from any thread.
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -22,6 +23,8 @@ public:
 
     static bool HasKey(std::string_view key);
     static bool DeleteKey(std::string_view key);
+    // Deletes every key given and writes the file once.
+    static bool DeleteKeys(std::initializer_list<std::string_view> keys);
     static bool DeleteAll();
     // Writes the file now (every change already does).
     static bool Save();

@@ -56,6 +56,12 @@ TEST(IoPrefs, HasKeyDeleteKeyAndDeleteAll) {
     Prefs::Reload();
     EXPECT_FALSE(Prefs::HasKey("a"));
     EXPECT_TRUE(Prefs::HasKey("b"));
+    ASSERT_TRUE(Prefs::SetString("c", "3"));
+    ASSERT_TRUE(Prefs::SetString("d", "4"));
+    EXPECT_TRUE(Prefs::DeleteKeys({"c", "never-set", "d"}));
+    Prefs::Reload();
+    EXPECT_FALSE(Prefs::HasKey("c"));
+    EXPECT_FALSE(Prefs::HasKey("d"));
     EXPECT_TRUE(Prefs::DeleteAll());
     EXPECT_FALSE(Prefs::HasKey("b"));
     Prefs::Reload();
