@@ -7,6 +7,7 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/SingleInstance.h"
 #include "content/ContentSelection.h"
+#include "content/ContentServer.h"
 #include "content/UpdateAPIManager.h"
 #include "platform/io/Files.h"
 #include "platform/io/Resources.h"
@@ -193,6 +194,8 @@ void ServerManager::OnApplicationQuit() {
     if (const auto next = room.NextPlayer()) room.SetMasterClient(next->joinNumber);
     room.Flush();
 }
+
+std::string ServerManager::sendLinkReport() { return content::ContentServerAddress("/api/v1/session_result"); }
 
 void ServerManager::PostReportData() {
     auto* report = engine::GameObject::Create("PostReportData")->AddComponent<PostDataCtrl>();

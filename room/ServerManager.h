@@ -9,7 +9,6 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Routine.h"
-#include "platform/io/BuildSettings.h"
 #include "platform/net/RoomView.h"
 #include "quiz/Quiz.h"
 #include "quiz/User.h"
@@ -43,7 +42,7 @@ public:
     // Creates the report object and has it build and post the session report.
     void PostReportData();
     // The content server's session report endpoint (its base address is a build setting).
-    static std::string sendLinkReport() { return io::BuildSettings::Get("content.server") + "/api/v1/session_result"; }
+    static std::string sendLinkReport();
 
 private:
     // Removes the records of players who left the room before their game was over (when due).
