@@ -131,7 +131,7 @@ void BM_WholeCampaignsDownload(benchmark::State& state) {
         loop.scenes().LoadScene(scenes::kMainGame);
         loop.Step(1.0 / 60.0);
         engine::Destroy(engine::FindObjectOfType<AutoUpdateFromApiCtrl>(true));
-        loop.Advance(1);  // the scene settles: the start-up loads are done
+        loop.Advance(7);  // the scene settles: its start-up loads are done (the voice-over's bundle 6 s in)
 
         bool ended = false, succeeded = false;
         const auto token = UpdateDataParser::onUpdateFinished.Add([&](bool ok, const std::string&) {
@@ -157,7 +157,7 @@ void BM_WholeCampaignsDownload(benchmark::State& state) {
             over4ms += frame > 0.004;
             if (frame > 0.004 && std::getenv("SLOW_FRAMES")) {
                 const auto& lines = quiet.Lines();
-                std::fprintf(stderr, "slow frame %.1f ms after: %s | %s\n", frame * 1e3,
+                std::fprintf(stderr, "slow frame %d%s, %.1f ms, after: %s | %s\n", frames, ended ? " (the last)" : "", frame * 1e3,
                         lines.size() < 2 ? "" : lines[lines.size() - 2].text.substr(0, 100).c_str(),
                         lines.empty() ? "" : lines.back().text.substr(0, 100).c_str());
             }

@@ -120,9 +120,10 @@ int UpdateDataParser::GetCampaignIDByName(const std::string& campaignName) {
 }
 
 void UpdateDataParser::DeleteDownloadAndSelectionPrefs() {
-    // One write: each write of the settings waits for the disk.
-    io::Prefs::DeleteKeys({content::kDownloadStatus, content::kSelectedCampaignPrefs, content::kSelectedLanguagePrefs,
-                           "LastSelectedCampaignPrefs", "LastSelectedLanguagePrefs"});
+    const io::Prefs::Batch once;  // one write of the settings file, not five
+    for (const char* key : {content::kDownloadStatus, content::kSelectedCampaignPrefs, content::kSelectedLanguagePrefs,
+                            "LastSelectedCampaignPrefs", "LastSelectedLanguagePrefs"})
+        io::Prefs::DeleteKey(key);
 }
 
 engine::Routine UpdateDataParser::DeleteAllDownloadedFiles() {

@@ -46,7 +46,8 @@ public:
     void DeleteDownloadAndSelectionPrefs();
 
     // Missing content and the campaigns download (UpdateDataParserMissingContent.cpp, UpdateDataParserDownload.cpp).
-    using UpdateFinished = void(bool updateSuccesful, std::string downloadedApiJson);
+    // The text is passed by reference: a large document copied once per listener would stall the frame.
+    using UpdateFinished = void(bool updateSuccesful, const std::string& downloadedApiJson);
     static engine::Event<UpdateFinished> onUpdateFinished;  // once at the end of every download that got an answer
 
     // base address + "/api/v1/campaigns?gameId=" + product id

@@ -19,6 +19,7 @@
 #include "platform/io/Files.h"
 #include "platform/io/Prefs.h"
 #include "platform/rx/Background.h"
+#include "platform/rx/WorkerPool.h"
 #include "platform/ui/Focus.h"
 #include "presentation/ArabicTranslatorCtrl.h"
 #include "room/LobbyManager.h"
@@ -220,7 +221,11 @@ engine::Routine UpdateDataParser::DownloadCampainUpdData(std::string url) {
     if (!manager) co_return;
 
     // 17. The digest is stored before the restart screen is offered: a restart reloads the scene at once.
+    // The settings this frame changes (here and in the end event's listeners) are written once.
+    const io::Prefs::Batch once;
     io::Prefs::SetString(AutoUpdateFromApiCtrl::kHashSumPrefs, received->digest);
     manager->DownloadingCompleted(true);
     onUpdateFinished.Raise(true, answer);
+    // A worker lets go of the answer: unmapping a large one would stall this frame.
+    rx::WorkerPool::Shared().Run([done = std::move(received)] {});
 }

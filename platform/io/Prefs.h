@@ -3,7 +3,6 @@
 // in <data folder>/settings.json, loaded on first use and written atomically (Files::WriteAtomically) on every
 // change, so a crash mid-save leaves the previous file. A leftover settings.json.tmp is never read. A corrupt
 // file is logged, moved aside to settings.json.corrupt, and the settings start empty. Safe to call from any thread.
-#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -23,13 +22,21 @@ public:
 
     static bool HasKey(std::string_view key);
     static bool DeleteKey(std::string_view key);
-    // Deletes every key given and writes the file once.
-    static bool DeleteKeys(std::initializer_list<std::string_view> keys);
     static bool DeleteAll();
     // Writes the file now (every change already does).
     static bool Save();
     // Forgets the cached settings; the next call reads the file again (from the current data folder).
     static void Reload();
+
+    // While a batch lives, changes are kept and the file is written once, when the last batch ends (each write
+    // waits for the disk, so a burst of changes in one frame is written as one).
+    class Batch {
+    public:
+        Batch();
+        ~Batch();
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+    };
 };
 
 }  // namespace io

@@ -55,8 +55,8 @@ TEST(CampaignsFilter, AnswersThatAreNotACampaignsDocument) {
 class CampaignsDownload : public testsupport::ContentFixture {
 protected:
     CampaignsDownload() {
-        token = UpdateDataParser::onUpdateFinished.Add([this](bool ok, std::string text) {
-            ends.push_back({ok, std::move(text)});
+        token = UpdateDataParser::onUpdateFinished.Add([this](bool ok, const std::string& text) {
+            ends.push_back({ok, text});
         });
     }
     ~CampaignsDownload() override {

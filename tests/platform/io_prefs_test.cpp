@@ -56,17 +56,31 @@ TEST(IoPrefs, HasKeyDeleteKeyAndDeleteAll) {
     Prefs::Reload();
     EXPECT_FALSE(Prefs::HasKey("a"));
     EXPECT_TRUE(Prefs::HasKey("b"));
-    ASSERT_TRUE(Prefs::SetString("c", "3"));
-    ASSERT_TRUE(Prefs::SetString("d", "4"));
-    EXPECT_TRUE(Prefs::DeleteKeys({"c", "never-set", "d"}));
-    Prefs::Reload();
-    EXPECT_FALSE(Prefs::HasKey("c"));
-    EXPECT_FALSE(Prefs::HasKey("d"));
     EXPECT_TRUE(Prefs::DeleteAll());
     EXPECT_FALSE(Prefs::HasKey("b"));
     Prefs::Reload();
     EXPECT_FALSE(Prefs::HasKey("b"));
     EXPECT_EQ(Files::ReadAll(folder / "settings.json"), "{}");
+}
+
+TEST(IoPrefs, ABatchWritesOnceWhenTheLastBatchEnds) {
+    TempDataFolder folder;
+    ASSERT_TRUE(Prefs::SetString("kept", "1"));
+    {
+        Prefs::Batch outer;
+        {
+            Prefs::Batch inner;
+            EXPECT_TRUE(Prefs::SetString("a", "1"));
+            EXPECT_TRUE(Prefs::DeleteKey("kept"));
+        }
+        EXPECT_TRUE(Prefs::SetInt("b", 2));
+        EXPECT_EQ(Prefs::GetString("a"), "1") << "read back before the write";
+        EXPECT_EQ(Files::ReadAll(folder / "settings.json"), "{\n  \"kept\": \"1\"\n}") << "not written yet";
+    }
+    Prefs::Reload();
+    EXPECT_EQ(Prefs::GetString("a"), "1");
+    EXPECT_EQ(Prefs::GetInt("b"), 2);
+    EXPECT_FALSE(Prefs::HasKey("kept"));
 }
 
 TEST(IoPrefs, ALeftoverTempFileFromACrashIsIgnoredAndALaterSaveWorks) {
