@@ -32,7 +32,10 @@ public:
     virtual void Close() {}
 };
 
-template <class F> std::unique_ptr<Frame> OpenFor(F& target, JsonNode::Kind kind, const JsonPath& path, ReadContext& context);
+// `fresh`: the target holds its default value (a new list item, or a field of one), so a field read twice is
+// put back from a new record rather than from a copy taken before its first read.
+template <class F>
+std::unique_ptr<Frame> OpenFor(F& target, JsonNode::Kind kind, const JsonPath& path, ReadContext& context, bool fresh);
 
 // A node standing for an object or list as a whole, for the codecs' type checks.
 inline JsonNode ContainerNode(JsonNode::Kind kind) {
@@ -52,11 +55,9 @@ template <class T, class F> void VisitField(T& record, std::size_t index, F visi
 
 template <class T> class RecordFrame : public Frame {
 public:
-    RecordFrame(T& record, const JsonPath& path, ReadContext& context) : record_(record), path_(path), context_(context) {
-        auto visitor = [&](std::string_view name, auto&) { names_.push_back(name); };
-        record_.Fields(visitor);
-        matched_.resize(names_.size());
-        restore_.resize(names_.size());
+    RecordFrame(T& record, const JsonPath& path, ReadContext& context, bool fresh)
+        : record_(record), path_(path), context_(context), fresh_(fresh), matched_(Names().size()) {
+        if (!fresh_) restore_.resize(Names().size());
     }
 
     void Key(std::string_view key) override {
@@ -64,13 +65,15 @@ public:
         current_ = Choose(key, again);
         if (current_ == kNone) return;
         // A later member of the same field reads from the value the record had, as if the first were absent.
-        if (again)
+        if (again && fresh_)
+            PutBackDefault(current_);
+        else if (again)
             restore_[current_]();
-        else
+        else if (!fresh_)
             VisitField(record_, current_, [&](std::string_view, auto& field) {
                 restore_[current_] = [&field, before = field]() { field = before; };
             });
-        memberPath_ = path_.Member(names_[current_]);
+        memberPath_ = path_.Member(Names()[current_]);
     }
     bool Scalar(const JsonNode& value) override {
         if (current_ == kNone) return true;
@@ -83,7 +86,7 @@ public:
     std::unique_ptr<Frame> Open(JsonNode::Kind kind) override {
         std::unique_ptr<Frame> frame;
         if (current_ != kNone)
-            VisitField(record_, current_, [&](std::string_view, auto& field) { frame = OpenFor(field, kind, memberPath_, context_); });
+            VisitField(record_, current_, [&](std::string_view, auto& field) { frame = OpenFor(field, kind, memberPath_, context_, fresh_); });
         return frame;
     }
 
@@ -95,17 +98,39 @@ private:
         std::string spelling;  // the key of a match ignoring case
     };
 
+    // The record's field names, in declaration order.
+    static const std::vector<std::string_view>& Names() {
+        static const std::vector<std::string_view> names = [] {
+            std::vector<std::string_view> list;
+            T record{};
+            auto visitor = [&](std::string_view name, auto&) { list.push_back(name); };
+            record.Fields(visitor);
+            return list;
+        }();
+        return names;
+    }
+
+    void PutBackDefault(std::size_t index) {
+        T pristine{};
+        VisitField(pristine, index, [&](std::string_view, auto& original) {
+            VisitField(record_, index, [&](std::string_view, auto& field) {
+                if constexpr (std::is_same_v<decltype(&field), decltype(&original)>) field = std::move(original);
+            });
+        });
+    }
+
     // The field `key` names, or kNone when the member is skipped: an exact key always wins; of keys equal
     // ignoring case, the first spelling seen is kept. `again`: the field was read before.
     std::size_t Choose(std::string_view key, bool& again) {
-        for (std::size_t i = 0; i < names_.size(); ++i)
-            if (names_[i] == key) {
+        const auto& names = Names();
+        for (std::size_t i = 0; i < names.size(); ++i)
+            if (names[i] == key) {
                 again = matched_[i].rank != Rank::None;
                 matched_[i].rank = Rank::Exact;
                 return i;
             }
-        for (std::size_t i = 0; i < names_.size(); ++i) {
-            if (!EqualsIgnoringAsciiCase(names_[i], key)) continue;
+        for (std::size_t i = 0; i < names.size(); ++i) {
+            if (!EqualsIgnoringAsciiCase(names[i], key)) continue;
             Matched& m = matched_[i];
             if (m.rank == Rank::Exact || (m.rank == Rank::IgnoringCase && m.spelling != key)) return kNone;
             again = m.rank != Rank::None;
@@ -119,9 +144,9 @@ private:
     T& record_;
     const JsonPath& path_;
     ReadContext& context_;
-    std::vector<std::string_view> names_;
+    bool fresh_;
     std::vector<Matched> matched_;
-    std::vector<std::function<void()>> restore_;  // puts back a field's value from before its first member
+    std::vector<std::function<void()>> restore_;  // unless fresh: puts back a field's value from before its first member
     std::size_t current_ = kNone;
     JsonPath memberPath_;
 };
@@ -142,10 +167,10 @@ public:
         if (!Room()) return nullptr;
         if constexpr (std::is_same_v<U, bool>) {
             bool item = false;
-            return OpenFor(item, kind, itemPath_, context_);
+            return OpenFor(item, kind, itemPath_, context_, true);
         } else {
             items_.emplace_back();
-            return OpenFor(items_.back(), kind, itemPath_, context_);
+            return OpenFor(items_.back(), kind, itemPath_, context_, true);
         }
     }
     void Close() override { target_ = std::move(items_); }
@@ -169,7 +194,7 @@ template <class T> class TopFrame : public Frame {
 public:
     TopFrame(T& out, ReadContext& context) : out_(out), context_(context) {}
     bool Scalar(const JsonNode& value) override { return Codec<T>::Read(value, out_, path_, context_); }
-    std::unique_ptr<Frame> Open(JsonNode::Kind kind) override { return OpenFor(out_, kind, path_, context_); }
+    std::unique_ptr<Frame> Open(JsonNode::Kind kind) override { return OpenFor(out_, kind, path_, context_, false); }
 
 private:
     T& out_;
@@ -184,18 +209,21 @@ template <class U> struct IsOptional<std::optional<U>> : std::true_type {};
 template <class T> struct IsShared : std::false_type {};
 template <class U> struct IsShared<std::shared_ptr<U>> : std::true_type {};
 
-template <class F> std::unique_ptr<Frame> OpenFor(F& target, JsonNode::Kind kind, const JsonPath& path, ReadContext& context) {
+template <class F>
+std::unique_ptr<Frame> OpenFor(F& target, JsonNode::Kind kind, const JsonPath& path, ReadContext& context, bool fresh) {
     if constexpr (IsOptional<F>::value) {
-        if (!target) target.emplace();
-        return OpenFor(*target, kind, path, context);
+        const bool empty = !target;
+        if (empty) target.emplace();
+        return OpenFor(*target, kind, path, context, fresh || empty);
     } else if constexpr (IsShared<F>::value) {
         // A new object (a copy of the current one), so an object shared with other owners is never changed.
         using U = typename F::element_type;
+        const bool empty = !target;
         if constexpr (std::is_copy_constructible_v<U>) target = target ? std::make_shared<U>(*target) : std::make_shared<U>();
         else target = std::make_shared<U>();
-        return OpenFor(*target, kind, path, context);
+        return OpenFor(*target, kind, path, context, fresh || empty);
     } else if constexpr (Record<F>) {
-        if (kind == JsonNode::Kind::Object) return std::make_unique<RecordFrame<F>>(target, path, context);
+        if (kind == JsonNode::Kind::Object) return std::make_unique<RecordFrame<F>>(target, path, context, fresh);
     } else if constexpr (IsList<F>::value) {
         if (kind == JsonNode::Kind::List) return std::make_unique<ListFrame<typename F::value_type>>(target, path, context);
     }

@@ -31,6 +31,8 @@ TEST(IoJsonStream, ReadsAsTheTreeReaderReads) {
              R"({"USERNAME": "loud", "username": "exact", "UserName": "late", "QuizScore": 3, "quizscore": 4})",
              R"({"quizScore": 1, "quizScore": 2, "statsQuestAnsList": [{"answer": "a"}], "statsQuestAnsList": [{}]})",
              R"({"lastAnswer": {"answer": "first", "isCorrect": false}, "lastAnswer": {"time": 2}})",
+             R"({"statsQuestAnsList": [{"answer": "a", "time": 2, "answer": "b"}, {"Time": 1, "time": 3, "TIME": 4}]})",
+             R"({"statsQuestAnsList": [{"answer": "a", "isCorrect": true, "Answer": "b", "answer": null}]})",
              R"({"username": null, "bonus": null, "lastAnswer": null, "savingCatgryData": null, "statsQuestAnsList": [null]})",
              R"({"extra": {"deep": [1, {"username": "no"}]}, "more": )" + deep + R"(, "quizScore": 9})",
              "null",
