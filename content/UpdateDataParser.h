@@ -16,8 +16,6 @@ class UpdateDataParser : public engine::Component {
 public:
     static engine::Ref<UpdateDataParser> Instance;  // a second copy removes only itself
 
-    static constexpr const char* kNoCampaignText = "Error: No campaign is available for this game";
-
     bool needToCheckAPIData = false;
     std::vector<std::string> campaignNames;  // the held document's campaign names, refreshed at every load
 

@@ -169,7 +169,7 @@ engine::Routine UpdateDataParser::DownloadCampainUpdData(std::string url) {
     // the held document stay as they were.
     if (result.document->campaigns.empty()) {
         engine::Log::Info("No Campaigns Available!!!");
-        FailDownload(kNoCampaignText);
+        FailDownload(content::InterfaceText("noCampaignTxt"));
         co_return;
     }
     // Stored before the old content goes, so a stop from here on is seen at the next start; the

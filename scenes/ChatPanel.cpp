@@ -5,6 +5,7 @@
 #include "scenes/Artwork.h"
 #include "scenes/Palette.h"
 #include "scenes/SceneKit.h"
+#include "scenes/SceneSounds.h"
 
 namespace scenes {
 namespace {
@@ -20,7 +21,7 @@ void BuildChatPanel(engine::GameObject& canvas, engine::GameObject& managers) {
     auto* chat = chatObject->AddComponent<ChatManager>();
     chat->chatAppId = io::BuildSettings::Get("chat.appId", "quillora-chat");
     chat->gameNameForRoom = io::BuildSettings::Get("gameName", "Quillora");
-    chat->notifySound = std::make_shared<media::AudioClip>(media::AudioClip{"chat-message", 0.3f});
+    chat->notifySound = SoundClip("ChatMessage");
     engine::Ref<ChatManager> target(chat);
 
     // Catches no clicks itself, so the screens under it stay usable.
@@ -28,7 +29,7 @@ void BuildChatPanel(engine::GameObject& canvas, engine::GameObject& managers) {
     chat->chatCanvas = chatCanvas;
     // White, so the pulse's tint shows and the pulse's end (white) is its own colour.
     auto* open = Hidden(Box("OpenChat", chatCanvas, 30, 190, 110, 110));  // left of the timer, clear of the counters
-    AddButton(*open, kWhite, "Chat", 30, kInk)->onClick.Add([target] {
+    AddButton(*open, kWhite, Caption{"chatBtnTxt"}, 30, kInk)->onClick.Add([target] {
         if (target) target->OpenChatMenu();
     });
     chat->openChatBtn = open;
@@ -38,10 +39,10 @@ void BuildChatPanel(engine::GameObject& canvas, engine::GameObject& managers) {
     auto* box = Fill("Box", panel);
     AddImage(*box, kPanelBlue, Artwork::RoundedPanel());
     chat->allMsgTxtArea = Label("Messages", Box("Lines", box, 30, 30, 900, 480), "", 30, kInk, ui::TextAnchor::LowerLeft);
-    auto* field = AddInputField(*Box("Input", box, 30, 540, 680, 120), "Message", 36, ui::InputContentType::Standard);
+    auto* field = AddInputField(*Box("Input", box, 30, 540, 680, 120), Caption{"messageHintTxt"}, 36, ui::InputContentType::Standard);
     field->characterLimit = 200;
     chat->msgInput = field;
-    AddButton(*Box("Send", box, 730, 540, 200, 120), kSky, "Send", 36, kWhite)->onClick.Add([target] {
+    AddButton(*Box("Send", box, 730, 540, 200, 120), kSky, Caption{"sendBtnTxt"}, 36, kWhite)->onClick.Add([target] {
         if (target) target->SendMessage();
     });
 

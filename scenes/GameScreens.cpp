@@ -4,6 +4,7 @@
 #include "platform/ui/LayoutElement.h"
 #include "presentation/CheckUpdateVideo.h"
 #include "presentation/Rotate.h"
+#include "quiz/AnswerButton.h"
 #include "quiz/GameMngr.h"
 #include "quiz/GameUIMngr.h"
 #include "quiz/QuestionTimer.h"
@@ -27,7 +28,7 @@ engine::GameObject* AnswerButtonObject(engine::GameObject* parent, int slot) {
     button->AddComponent<ui::Button>();
     auto* letter = Box("ImgCircleText", button, 20, 15, 100, 100);
     AddImage(*letter, kSky, Artwork::Disc());
-    AddLabel(*letter, std::string(1, static_cast<char>('A' + slot)), 48, kWhite);
+    AddLabel(*letter, Caption{AnswerButton::LetterIdentifier(slot)}, 48, kWhite);
     auto* label = AddLabel(*Box("AnswerText", button, 140, 0, 640, 130), "", 40, kInk, ui::TextAnchor::MiddleLeft);
     label->resizeTextMinSize = 20;
     label->resizeTextMaxSize = 40;
@@ -111,15 +112,15 @@ void BuildBottomBlock(GameScreens& s, engine::GameObject* parent) {
 void BuildControls(GameScreens& s, engine::GameObject* parent) {
     auto* controls = Box("InGameControls", parent, 0, 1700, 1080, 200);
     s.newGameButton = Hidden(Box("NewGame", controls, 60, 60, 300, 110));
-    AddButton(*s.newGameButton, kSky, "New game", 40, kWhite);
+    AddButton(*s.newGameButton, kSky, Caption{"newGameBtnTxt"}, 40, kWhite);
     s.shareButton = Hidden(Box("Share", controls, 390, 60, 300, 110));
-    AddButton(*s.shareButton, kSky, "Share", 40, kWhite);
+    AddButton(*s.shareButton, kSky, Caption{"shareBtnTxt"}, 40, kWhite);
     s.quitButton = Hidden(Box("Quit", controls, 720, 60, 300, 110));
-    AddButton(*s.quitButton, kRed, "Quit", 40, kWhite);
+    AddButton(*s.quitButton, kRed, Caption{"quitBtnTxt"}, 40, kWhite);
     s.finalScoreCaption = Hidden(Box("FinalScoreCaption", parent, 0, 150, 1080, 60));
-    AddLabel(*s.finalScoreCaption, "Final score", 36, kGold);
+    AddLabel(*s.finalScoreCaption, Caption{"finalScoreTxt"}, 36, kGold);
     s.leaderboardCaption = Hidden(Box("LeaderboardCaption", parent, 0, 150, 1080, 60));
-    AddLabel(*s.leaderboardCaption, "Leaderboard", 36, kGold);
+    AddLabel(*s.leaderboardCaption, Caption{"leaderboardTxt"}, 36, kGold);
 }
 
 void BuildOverlays(GameScreens& s, engine::GameObject* canvas) {
@@ -129,9 +130,7 @@ void BuildOverlays(GameScreens& s, engine::GameObject* canvas) {
     s.rulesPanel = Hidden(Fill("RulesPanel", canvas));
     AddImage(*s.rulesPanel, kShade);
     Label("Rules", Box("RulesBox", s.rulesPanel, 90, 500, 900, 900),
-          "How to play\n\nEach question has 20 seconds.\nTap the answer you think is right.\n"
-          "Every correct answer scores 10 points.\n\nThe bonus wheel waits at the end!",
-          44, kWhite);
+          Caption{"rulesTxt"}, 44, kWhite);
 
     s.explanationPanel = Hidden(Box("ExplanationPanel", canvas, 90, 1200, 900, 420));
     AddImage(*s.explanationPanel, kWhite, Artwork::RoundedPanel());
@@ -139,7 +138,7 @@ void BuildOverlays(GameScreens& s, engine::GameObject* canvas) {
 
     s.endSessionPanel = Hidden(Fill("EndSessionPanel", canvas));
     AddImage(*s.endSessionPanel, {0.05f, 0.08f, 0.18f, 0.96f});
-    AddLabel(*Box("Title", s.endSessionPanel, 0, 160, 1080, 120), "Leaderboard", 64, kGold);
+    AddLabel(*Box("Title", s.endSessionPanel, 0, 160, 1080, 120), Caption{"leaderboardTxt"}, 64, kGold);
     s.ranksColumn = Box("Ranks", s.endSessionPanel, 80, 320, 120, 1100);
     s.namesColumn = Box("Names", s.endSessionPanel, 220, 320, 520, 1100);
     s.scoresColumn = Box("Scores", s.endSessionPanel, 760, 320, 240, 1100);
@@ -152,13 +151,13 @@ void BuildOverlays(GameScreens& s, engine::GameObject* canvas) {
     s.starSheet = Hidden(Box("Stars", s.endSessionPanel, 340, 20, 400, 120));
     AddLabel(*s.starSheet, "* * *", 80, kGold);
     s.endQuitButton = Hidden(Box("Quit", s.endSessionPanel, 390, 1500, 300, 110));
-    AddButton(*s.endQuitButton, kRed, "Quit", 40, kWhite);
+    AddButton(*s.endQuitButton, kRed, Caption{"quitBtnTxt"}, 40, kWhite);
 
     s.bonusPanel = BuildBonusWheel(*canvas).panel;
 
     s.downloadingScreen = Hidden(Fill("ExtraDownloadingScreen", canvas));
     AddImage(*s.downloadingScreen, kShade);
-    Label("Caption", s.downloadingScreen, "Preparing questions...", 48, kWhite);
+    Label("Caption", s.downloadingScreen, Caption{"preparingQuestionsTxt"}, 48, kWhite);
     auto* spinner = Centred("Spinner", s.downloadingScreen, 140, 140, 0, 200);
     AddImage(*spinner, kGold, Artwork::Disc());
     spinner->AddComponent<Rotate>();

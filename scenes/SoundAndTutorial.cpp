@@ -8,24 +8,19 @@
 #include "presentation/CheckUpdateVideo.h"
 #include "presentation/SFXManager.h"
 #include "presentation/TutorialMngr.h"
+#include "presentation/VoiceOverDucking.h"
 #include "presentation/VoicesCtrl.h"
+#include "quiz/GameUIMngr.h"
 #include "room/RegistrationMngr.h"
 #include "scenes/Artwork.h"
 #include "scenes/Palette.h"
 #include "scenes/SceneKit.h"
+#include "scenes/SceneSounds.h"
 
 namespace scenes {
 namespace {
 
 using namespace palette;
-
-std::shared_ptr<media::AudioClip> Sound(const char* name) {
-    return media::AudioClip::LoadResource(std::string("Sounds/") + name + ".ogg");
-}
-
-media::AudioSource* Source(const char* name, engine::GameObject& parent) {
-    return engine::GameObject::Create(name, &parent)->AddComponent<media::AudioSource>();
-}
 
 template <class Fn>
 void OnClick(engine::GameObject& object, Fn fn) {
@@ -37,7 +32,7 @@ void OnClick(engine::GameObject& object, Fn fn) {
 ui::Image* MusicButton(engine::GameObject& parent, float x, float y, SFXManager& sound) {
     auto* button = Box("MusicButton", &parent, x, y, 200, 80);
     AddButton(*button, kInk, "", 30, kWhite);
-    AddLabel(*Box("Caption", button, 10, 0, 120, 80), "Music", 30, kWhite)->raycastTarget = false;
+    AddLabel(*Box("Caption", button, 10, 0, 120, 80), Caption{"musicBtnTxt"}, 30, kWhite)->raycastTarget = false;
     auto* face = AddImage(*Box("Face", button, 130, 10, 60, 60), kGold, sound.musicOnSprite);
     face->raycastTarget = false;
     engine::Ref<SFXManager> target(&sound);
@@ -52,21 +47,29 @@ ui::Image* MusicButton(engine::GameObject& parent, float x, float y, SFXManager&
 SFXManager& BuildSound(engine::GameObject& managers) {
     auto* object = engine::GameObject::Create("Sound", &managers);
     auto* sound = object->AddComponent<SFXManager>();
-    sound->quizbgSFX = Sound("QuizBG");
-    sound->bonusbgSFX = Sound("BonusGameBG");
-    sound->registerBtnSFX = Sound("RegistrationBtn");
-    sound->scanSFX = Sound("ImageScan");
-    sound->correctAnsSFX = Sound("CorrectAns");
-    sound->wrongAnsSFX = Sound("WrongAns");
-    sound->multiplierSFX = Sound("Multiplier");
-    sound->defaultBtnSFX = Sound("DefaultBtn");
-    sound->bgAudioSource = Source("Music", *object);
-    sound->btnsAudioSource = Source("Effects", *object);
-    sound->voicesAudioSource = Source("Voices", *object);
+    sound->quizbgSFX = SoundClip("QuizBG");
+    sound->bonusbgSFX = SoundClip("BonusGameBG");
+    sound->registerBtnSFX = SoundClip("RegistrationBtn");
+    sound->scanSFX = SoundClip("ImageScan");
+    sound->correctAnsSFX = SoundClip("CorrectAns");
+    sound->wrongAnsSFX = SoundClip("WrongAns");
+    sound->multiplierSFX = SoundClip("Multiplier");
+    sound->defaultBtnSFX = SoundClip("DefaultBtn");
+    sound->bgAudioSource = SoundSource("Music", *object);
+    sound->btnsAudioSource = SoundSource("Effects", *object);
+    sound->voicesAudioSource = SoundSource("Voices", *object);
     sound->musicOnSprite = Artwork::Tick();
     sound->musicOffSprite = Artwork::Cross();
     object->AddComponent<VoicesCtrl>()->audioSource = sound->voicesAudioSource;
+    object->AddComponent<VoiceOverDucking>()->music = sound->bgAudioSource;
     return *sound;
+}
+
+void GiveScreenSounds(GameUIMngr& screen) {
+    screen.audioSource = SoundSource("ScreenSound", screen.gameObject());
+    screen.btnSound = SoundClip("Click");
+    screen.notifictnSound = SoundClip("Notification");
+    screen.gameWinSound = SoundClip("GameWin");
 }
 
 void BuildMusicButtons(SFXManager& sound, engine::GameObject& gameHeader, engine::GameObject& registrationCanvas) {
@@ -103,24 +106,24 @@ void BuildTutorialPanel(engine::GameObject& canvas, engine::GameObject& registra
 
     auto* roundView = Hidden(Box("RoundTutorial", holder, 90, 460, 900, 900));
     AddImage(*roundView, kWhite, Artwork::RoundedPanel());
-    Label("Text", roundView, "Answer before the time bar runs out; a streak of right answers scores more.", 44, kInk);
+    Label("Text", roundView, Caption{"roundTutorialTxt"}, 44, kInk);
     manager->roundTutorialVideo = roundView;
 
     auto* controls = Hidden(Box("TutorialControls", holder, 0, 1400, 1080, 140));
     manager->mediaGUIObj = controls;
     engine::Ref<TutorialMngr> target(manager);
     auto* close = Box("Close", controls, 640, 0, 300, 120);
-    AddButton(*close, kRed, "Close", 44, kWhite);
+    AddButton(*close, kRed, Caption{"closeBtnTxt"}, 44, kWhite);
     OnClick(*close, [target] {
         if (target) target->CloseAllTutorials();
     });
     auto* unmute = Box("SoundOn", controls, 140, 0, 300, 120);
-    AddButton(*unmute, kSky, "Sound on", 44, kWhite);
+    AddButton(*unmute, kSky, Caption{"soundOnBtnTxt"}, 44, kWhite);
     OnClick(*unmute, [target] {
         if (target) target->TutorialSoundBtnClick(true);
     });
     auto* mute = Hidden(Box("SoundOff", controls, 140, 0, 300, 120));
-    AddButton(*mute, kSky, "Sound off", 44, kWhite);
+    AddButton(*mute, kSky, Caption{"soundOffBtnTxt"}, 44, kWhite);
     OnClick(*mute, [target] {
         if (target) target->TutorialSoundBtnClick(false);
     });
@@ -130,7 +133,7 @@ void BuildTutorialPanel(engine::GameObject& canvas, engine::GameObject& registra
     // Under the registration canvas's own views, which cover it while they are shown.
     auto* open = Box("TutorialButton", &registrationCanvas, 390, 1720, 300, 90);
     open->SetAsFirstSibling();
-    AddButton(*open, kSky, "Tutorial", 36, kWhite);
+    AddButton(*open, kSky, Caption{"tutorialBtnTxt"}, 36, kWhite);
     OnClick(*open, [target] {
         if (target) target->StartCoroutine(target->ShowVideoTutorial());
     });

@@ -6,6 +6,7 @@
 
 #include "content/AutoUpdateFromApiCtrl.h"
 #include "content/CampaignsFilter.h"
+#include "content/InterfaceText.h"
 #include "platform/device/NetworkReachability.h"
 #include "platform/engine/MainLoop.h"
 #include "platform/io/Files.h"
@@ -251,7 +252,7 @@ TEST_F(CampaignsDownload, ResetToDefaultThenRestartFindsNoCampaign) {
     Advance(0.5);
     EXPECT_TRUE(Loader().needToCheckAPIData);
     EXPECT_TRUE(Shown(Manager().apiAlertSignGO));
-    EXPECT_EQ(Manager().campaignErrorMsgTxt->text, UpdateDataParser::kNoCampaignText);
+    EXPECT_EQ(Manager().campaignErrorMsgTxt->text, content::InterfaceText("noCampaignErrorTxt"));
     Manager().ClickOpenContentChangeMenu();
     EXPECT_TRUE(Manager().campaignDropDown->options.empty());
     EXPECT_FALSE(io::Prefs::HasKey("SelectedCampaignPrefs"));
