@@ -89,19 +89,9 @@ engine::Routine AutoUpdateFromApiCtrl::CheckForUpdate() {
     }
 }
 
-void AutoUpdateFromApiCtrl::SaveNewApiJsonHashsum(bool updateSuccesful, const std::string& downloadedApiJson) {
-    if (updateSuccesful && !downloadedApiJson.empty()) StartCoroutine(StoreDigestOf(downloadedApiJson));
-    CloseAutoUpdCanvas();
-}
-
-engine::Routine AutoUpdateFromApiCtrl::StoreDigestOf(std::string document) {
-    auto digest = std::make_shared<std::string>();
-    const engine::Wait hashed = rx::WaitForBackground([document = std::move(document), digest] {
-        *digest = CalculateMD5FromString(document);
-    });
-    co_await hashed;
-    io::Prefs::SetString(kHashSumPrefs, *digest);
-}
+// The download stores the new document's digest itself, before it offers the restart screen: a routine
+// started here would be stopped by a restart tapped at once, and the next start would download again.
+void AutoUpdateFromApiCtrl::SaveNewApiJsonHashsum(bool, const std::string&) { CloseAutoUpdCanvas(); }
 
 void AutoUpdateFromApiCtrl::OpenAutoUpdCanvas() {
     ui::SetActive(autoUpdateCanvasGO, true);

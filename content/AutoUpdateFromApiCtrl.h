@@ -23,6 +23,7 @@ public:
     engine::Routine CheckForUpdate();
     // MD5 of the text's UTF-8 bytes as 32 lower-case hex digits.
     static std::string CalculateMD5FromString(const std::string& strToEncrypt);
+    // Listener of every download's end: closes the canvas (the download has stored the digest).
     void SaveNewApiJsonHashsum(bool updateSuccesful, const std::string& downloadedApiJson);
     void OpenAutoUpdCanvas();
     // Hides the canvas; the first close also starts the room connection and its watch routine.
@@ -34,8 +35,6 @@ public:
 private:
     engine::Routine CheckAfterStartDelay();
     engine::Routine DownloadSoon();
-    // Stores the digest of a downloaded document, taken on a worker.
-    engine::Routine StoreDigestOf(std::string document);
 
     std::unique_ptr<net::HttpClient> http_;
     bool roomConnectionStarted_ = false;

@@ -10,6 +10,8 @@ std::string ContentServerBase() {
     return base;
 }
 
+std::string ContentServerAddress(const std::string& path) { return ContentServerBase() + path; }
+
 std::string ProductId() { return io::BuildSettings::Get("productId"); }
 
 }  // namespace content

@@ -7,6 +7,8 @@ namespace content {
 
 // The base address without a trailing '/'; empty when none is set.
 std::string ContentServerBase();
+// Every address on the content server: the base address followed by `path` ("/api/v1/...").
+std::string ContentServerAddress(const std::string& path);
 inline bool HasContentServer() { return !ContentServerBase().empty(); }
 std::string ProductId();
 

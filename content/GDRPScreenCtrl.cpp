@@ -50,8 +50,8 @@ void GDRPScreenCtrl::init() {
     const std::string root = UpdateAPIManager::Instance ? UpdateAPIManager::Instance->campaingsFileFolderPath : "";
     termsAndConditionsLocalFolder = root + "/TermsAndConditions/";
     privacyPolicyLocalFolder = root + "/PrivacyPolicy/";
-    downloadTermsAndConditionsLink = content::ContentServerBase() + "/termsandConditions/";
-    downloadPrivacyPolicyLink = content::ContentServerBase() + "/privacypolicy/";
+    downloadTermsAndConditionsLink = content::ContentServerAddress("/termsandConditions/");
+    downloadPrivacyPolicyLink = content::ContentServerAddress("/privacypolicy/");
     if (!setUpOnce_) {
         setUpOnce_ = true;
         if (termsAndConditionsText) defaultTermsAndConditions = termsAndConditionsText->text;

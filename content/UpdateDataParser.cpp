@@ -2,7 +2,9 @@
 
 #include <climits>
 
+#include "content/CampaignsFilter.h"
 #include "content/ContentSelection.h"
+#include "content/DownloadStatus.h"
 #include "content/ContentServer.h"
 #include "content/UITextHolder.h"
 #include "content/UpdateAPIManager.h"
@@ -11,6 +13,7 @@
 #include "platform/engine/SingleInstance.h"
 #include "platform/io/Files.h"
 #include "platform/io/Json.h"
+#include "platform/io/JsonStream.h"
 #include "platform/io/Prefs.h"
 #include "platform/io/SafeName.h"
 #include "quiz/QuizLoader.h"
@@ -51,7 +54,8 @@ void UpdateDataParser::ReadDataFromDownloadedCampaignData() {
         return;
     }
     auto document = std::make_shared<CampaignsUpdateData>();
-    if (const auto result = io::FromJson(*text, *document)) {
+    if (const auto result = io::FromJsonStreamed(*text, *document)) {
+        content::DropUnusableNames(*document);  // a copy stored before names were checked
         campaignsUpdateData = document;
         UpdateCampaignNames();
         CheckCampaignPrefs();
@@ -116,12 +120,16 @@ int UpdateDataParser::GetCampaignIDByName(const std::string& campaignName) {
 }
 
 void UpdateDataParser::DeleteDownloadAndSelectionPrefs() {
-    for (const char* key : {"DownloadStatus", content::kSelectedCampaignPrefs, content::kSelectedLanguagePrefs,
+    const io::Prefs::Batch once;  // one write of the settings file, not five
+    for (const char* key : {content::kDownloadStatus, content::kSelectedCampaignPrefs, content::kSelectedLanguagePrefs,
                             "LastSelectedCampaignPrefs", "LastSelectedLanguagePrefs"})
         io::Prefs::DeleteKey(key);
 }
 
 engine::Routine UpdateDataParser::DeleteAllDownloadedFiles() {
+    // The held document and its names go with the files, so a restart after a reset finds no campaign.
+    campaignsUpdateData = std::make_shared<CampaignsUpdateData>();
+    campaignNames.clear();
     if (auto* manager = UpdateAPIManager::Instance.get()) {
         const std::string root = manager->campaingsFileFolderPath;
         // A folder field the scene set to "", "." or ".." must never take the root or more with it.

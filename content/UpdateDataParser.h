@@ -44,7 +44,8 @@ public:
     void DeleteDownloadAndSelectionPrefs();
 
     // Missing content and the campaigns download (UpdateDataParserMissingContent.cpp, UpdateDataParserDownload.cpp).
-    using UpdateFinished = void(bool updateSuccesful, std::string downloadedApiJson);
+    // The text is passed by reference: a large document copied once per listener would stall the frame.
+    using UpdateFinished = void(bool updateSuccesful, const std::string& downloadedApiJson);
     static engine::Event<UpdateFinished> onUpdateFinished;  // once at the end of every download that got an answer
 
     // base address + "/api/v1/campaigns?gameId=" + product id
@@ -68,7 +69,6 @@ public:
 private:
     engine::Routine ProgressStep(const std::string& progressTextIdentifier, float progressVal);
     void FailDownload(const std::string& errorText);
-    void EndWithNoCampaign();
 
     std::shared_ptr<CampaignsUpdateData> campaignsUpdateData;
     std::unique_ptr<net::HttpClient> http_;

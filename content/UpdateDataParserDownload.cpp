@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 
+#include "content/AutoUpdateFromApiCtrl.h"
 #include "content/CampaignsFilter.h"
 #include "content/ContentSelection.h"
 #include "content/DownloadStatus.h"
@@ -18,6 +19,7 @@
 #include "platform/io/Files.h"
 #include "platform/io/Prefs.h"
 #include "platform/rx/Background.h"
+#include "platform/rx/WorkerPool.h"
 #include "platform/ui/Focus.h"
 #include "presentation/ArabicTranslatorCtrl.h"
 #include "room/LobbyManager.h"
@@ -26,8 +28,6 @@ engine::Event<UpdateDataParser::UpdateFinished> UpdateDataParser::onUpdateFinish
 
 namespace {
 
-constexpr media::Color kRed{1, 0, 0, 1};
-
 // Clears the running flag however the routine ends, also when it is stopped with its owner.
 struct RunningFlag {
     bool& flag;
@@ -35,9 +35,10 @@ struct RunningFlag {
     ~RunningFlag() { flag = false; }
 };
 
-// The campaigns answer as received, and what the filter made of it.
+// The campaigns answer as received, its digest, and what the filter made of it.
 struct Received {
     std::string answer;
+    std::string digest;
     content::FilteredCampaigns filtered;
 };
 
@@ -125,22 +126,6 @@ void UpdateDataParser::FailDownload(const std::string& errorText) {
     onUpdateFinished.Raise(false, "");
 }
 
-void UpdateDataParser::EndWithNoCampaign() {
-    auto* manager = UpdateAPIManager::Instance.get();
-    io::Prefs::DeleteKey(content::kDownloadStatus);
-    for (const char* key : {content::kSelectedCampaignPrefs, content::kSelectedLanguagePrefs,
-                            "LastSelectedCampaignPrefs", "LastSelectedLanguagePrefs"})
-        io::Prefs::DeleteKey(key);
-    if (manager) manager->ShowProgressMsg(content::InterfaceText("noCampaignTxt"), kRed, 4);
-    engine::Log::Info("No Campaigns Available!!!");
-    StoreDownloadStatus(content::kSuccessful);
-    if (manager) manager->ShowCampaignDownloadErrorMsg(CheckCampaignMissingData());
-    if (LobbyManager::Instance) LobbyManager::Instance->ShowHideRegFillDataPopup(false);
-    CheckCampaignMissingData_And_ShowAlert();
-    if (manager) manager->isDownloadingNow = false;
-    onUpdateFinished.Raise(false, "");
-}
-
 engine::Routine UpdateDataParser::DownloadCampainUpdData(std::string url) {
     RunningFlag running(downloadRunning_);
     // A weak handle: a scene reload during the download takes the manager, and the steps then stop.
@@ -168,6 +153,7 @@ engine::Routine UpdateDataParser::DownloadCampainUpdData(std::string url) {
     auto received = std::make_shared<Received>();
     const engine::Wait filtered = rx::WaitForBackground([request, model, game, received] {
         received->answer = request->text();
+        received->digest = AutoUpdateFromApiCtrl::CalculateMD5FromString(received->answer);
         received->filtered = content::FilterCampaigns(received->answer, model, game);
     });
     co_await filtered;
@@ -178,10 +164,12 @@ engine::Routine UpdateDataParser::DownloadCampainUpdData(std::string url) {
         FailDownload(result.error);
         co_return;
     }
-    campaignsUpdateData = result.document;
-    engine::Log::Info("Campaigns of this game: ", campaignsUpdateData->campaigns.size(), " of ", result.receivedCount);
-    if (campaignsUpdateData->campaigns.empty()) {
-        EndWithNoCampaign();
+    engine::Log::Info("Campaigns of this game: ", result.document->campaigns.size(), " of ", result.receivedCount);
+    // Without a usable campaign the download fails like any other: the stored content, the selection and
+    // the held document stay as they were.
+    if (result.document->campaigns.empty()) {
+        engine::Log::Info("No Campaigns Available!!!");
+        FailDownload(content::InterfaceText("noCampaignTxt"));
         co_return;
     }
     // Stored before the old content goes, so a stop from here on is seen at the next start; the
@@ -189,6 +177,8 @@ engine::Routine UpdateDataParser::DownloadCampainUpdData(std::string url) {
     StoreDownloadStatus(content::kDownloading);
     co_await DeleteAllDownloadedFiles();
     StoreDownloadStatus(content::kDownloading);
+    campaignsUpdateData = result.document;
+    UpdateCampaignNames();
 
     // 2 to 4
     if (manager) manager->UpdateDownloadProgress(0);
@@ -230,7 +220,12 @@ engine::Routine UpdateDataParser::DownloadCampainUpdData(std::string url) {
     co_await engine::WaitForSeconds(0.2);
     if (!manager) co_return;
 
-    // 17
+    // 17. The digest is stored before the restart screen is offered: a restart reloads the scene at once.
+    // The settings this frame changes (here and in the end event's listeners) are written once.
+    const io::Prefs::Batch once;
+    io::Prefs::SetString(AutoUpdateFromApiCtrl::kHashSumPrefs, received->digest);
     manager->DownloadingCompleted(true);
     onUpdateFinished.Raise(true, answer);
+    // A worker lets go of the answer: unmapping a large one would stall this frame.
+    rx::WorkerPool::Shared().Run([done = std::move(received)] {});
 }

@@ -10,7 +10,7 @@
 #include "platform/io/Prefs.h"
 
 std::string UpdateDataParser::ApiDownloadLink() const {
-    return content::ContentServerBase() + "/api/v1/campaigns?gameId=" + content::ProductId();
+    return content::ContentServerAddress("/api/v1/campaigns?gameId=" + content::ProductId());
 }
 
 bool UpdateDataParser::IsCampaingInfoMissing() const {

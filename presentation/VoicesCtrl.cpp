@@ -31,7 +31,7 @@ engine::Routine VoicesCtrl::StartUp() {
     PlayerAnswersOngoingStatistics::onAnswerStateChanged.Listen(
         *this, [this](AnswersStatOngoingStates state, int inRow) { OnAnswerStateChanged(state, inRow); });
     UpdateDataParser::onUpdateFinished.Listen(
-        *this, [this](bool succeeded, std::string json) { VoicesDownloadDemandAfterCampaignUpdate(succeeded, json); });
+        *this, [this](bool succeeded, const std::string& json) { VoicesDownloadDemandAfterCampaignUpdate(succeeded, json); });
     UpdateAPIManager::onLangChanged.Listen(*this, [this](std::string lang) { UpdateVoicesOnLangChanged(lang); });
     engine::Log::Info("VOICE voicesBundlesStorageFolderPath: ", voicesBundlesStorageFolderPath);
     engine::Log::Info("VOICE GetDefaultVoicesBundleFolderPath(): ", GetDefaultVoicesBundleFolderPath());

@@ -1,6 +1,7 @@
 #include "quiz/GameMngr.h"
 
 #include "chat/VoiceServiceManager.h"
+#include "content/ContentServer.h"
 #include "content/UITextHolder.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/MainLoop.h"
@@ -304,7 +305,7 @@ engine::Routine GameMngr::UploadWinnerDataToServer(Reward reward) {
     form.AddField("name", reward.name);
     form.AddField("email", reward.email);
     form.AddField("reward", reward.reward);
-    auto request = http_->PostForm(io::BuildSettings::Get("content.server") + "/rewards/ReceiveReward.php", form);
+    auto request = http_->PostForm(content::ContentServerAddress("/rewards/ReceiveReward.php"), form);
     co_await *request;
     if (request->isNetworkError() || request->isHttpError()) {
         engine::Log::Error(request->error());

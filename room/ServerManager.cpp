@@ -7,7 +7,10 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/SingleInstance.h"
 #include "content/ContentSelection.h"
+#include "content/ContentServer.h"
 #include "content/UpdateAPIManager.h"
+#include "content/UpdateDataParser.h"
+#include "platform/io/Prefs.h"
 #include "platform/io/Files.h"
 #include "platform/io/Resources.h"
 #include "room/FirstQuestionsList.h"
@@ -73,26 +76,67 @@ void ServerManager::ForwardClientRemainingTime(float remainingTime) {
 
 void ServerManager::Start() {
     StartCoroutine(ReadQuestionFile());
-    StartCoroutine(ReadCategories());
+    categories_ = StartCoroutine(ReadCategories());
+    const auto reread = [this](const std::string&) {
+        categories_.Stop();
+        categories_ = StartCoroutine(RereadForNewSelection());
+    };
+    UpdateAPIManager::onCampaignChanged.Listen(*this, reread);
+    UpdateAPIManager::onLangChanged.Listen(*this, reread);
 }
 
 engine::Routine ServerManager::ReadQuestionFile() {
     co_await engine::WaitForSeconds(1.5);
+    ReadQuestionFileNow();
+}
+
+void ServerManager::ReadQuestionFileNow() {
     auto* manager = UpdateAPIManager::Instance.get();
     const auto path =
         manager ? content::CampaignLanguagePath(manager->quizJsonFilePath, manager->questionFileName) : std::nullopt;
     allQuiz = Quiz();
     const auto text = path && io::Files::Exists(*path) ? io::Files::ReadAll(*path) : io::Resources::LoadText(pathToRead);
-    if (!text || text->empty()) co_return;
+    if (!text || text->empty()) return;
     if (const auto result = io::FromJson(*text, allQuiz); !result)
         engine::Log::Error("Master's question file unreadable: ", result.error);
 }
 
 engine::Routine ServerManager::ReadCategories() {
     co_await engine::WaitForSeconds(8);
-    // Without a downloaded campaigns category map, the master's questions name the categories.
-    m_CategoriesNames = CategoryNamesFirstSeen(allQuiz.questionList);
+    co_await ReadCategoryNames();
+}
+
+engine::Routine ServerManager::ReadCategoryNames() {
+    categoriesRead_ = false;
+    m_CategoriesNames.clear();
+    questionCategoryClass.clear();
+    const auto document = UpdateDataParser::Instance ? UpdateDataParser::Instance->campaignsUpdateDataObj() : nullptr;
+    if (!UpdateAPIManager::Instance || !document || document->campaigns.empty()) {
+        m_CategoriesNames = CategoryNamesFirstSeen(allQuiz.questionList);
+        categoriesRead_ = true;
+        co_return;
+    }
+    // A running download writes the same files: the rebuild waits for its end.
+    co_await engine::WaitWhile([] { return UpdateAPIManager::Instance && UpdateAPIManager::Instance->isDownloadingNow; });
+    if (!UpdateAPIManager::Instance) co_return;
+    co_await UpdateAPIManager::Instance->SaveQuestionsToJsonFile(document, false);
+    const auto* manager = UpdateAPIManager::Instance.get();
+    if (manager && io::Prefs::HasKey(content::kSelectedCampaignPrefs)) {
+        const auto list = manager->categoriesByCampaigns.find(content::SelectedCampaign());
+        if (list != manager->categoriesByCampaigns.end()) questionCategoryClass = list->second;
+    }
+    for (const auto& category : questionCategoryClass) {
+        const std::string name = category.name.value_or("");
+        if (!name.empty() && std::find(m_CategoriesNames.begin(), m_CategoriesNames.end(), name) == m_CategoriesNames.end())
+            m_CategoriesNames.push_back(name);
+    }
     categoriesRead_ = true;
+}
+
+engine::Routine ServerManager::RereadForNewSelection() {
+    co_await engine::WaitForEndOfFrame();  // the pick has stored the whole selection
+    ReadQuestionFileNow();
+    co_await ReadCategoryNames();
 }
 
 void ServerManager::ReceiveMainGameLoadFromClient(int senderJoinNumber) {
@@ -193,6 +237,8 @@ void ServerManager::OnApplicationQuit() {
     if (const auto next = room.NextPlayer()) room.SetMasterClient(next->joinNumber);
     room.Flush();
 }
+
+std::string ServerManager::sendLinkReport() { return content::ContentServerAddress("/api/v1/session_result"); }
 
 void ServerManager::PostReportData() {
     auto* report = engine::GameObject::Create("PostReportData")->AddComponent<PostDataCtrl>();

@@ -7,25 +7,16 @@
 #include "platform/engine/SingleInstance.h"
 #include "platform/engine/Time.h"
 #include "platform/io/Files.h"
-#include "platform/io/Json.h"
+#include "platform/io/JsonStream.h"
 #include "platform/io/Md5.h"
 #include "platform/io/Prefs.h"
+#include "platform/rx/Background.h"
 #include "services/AdsListBuilder.h"
 
 engine::Ref<InternalAdsCtrl> InternalAdsCtrl::Instance;
 engine::Event<InternalAdsCtrl::AdLoaded> InternalAdsCtrl::onAdLoaded;
 engine::Event<InternalAdsCtrl::AdShowed> InternalAdsCtrl::onAdShowed;
 engine::Event<InternalAdsCtrl::AdClosed> InternalAdsCtrl::onAdClosed;
-
-namespace {
-
-// The MD5 of the file's bytes, "" when there is no file.
-std::string FileDigest(const std::string& path) {
-    const auto bytes = io::Files::ReadAll(path);
-    return bytes ? io::Md5Hex(*bytes) : "";
-}
-
-}  // namespace
 
 void InternalAdsCtrl::Awake() { engine::ClaimSingleInstance(Instance, *this, engine::SecondCopy::RemovesComponent); }
 
@@ -38,7 +29,7 @@ engine::Routine InternalAdsCtrl::StartRoutine() {
     HideAd();
     AdMediaStore::Clear();
     co_await engine::WaitForSeconds(10);
-    CheckApiJsonFile();
+    StartCoroutine(CheckApiJsonFile(false));
 }
 
 void InternalAdsCtrl::FixedUpdate() {
@@ -48,7 +39,7 @@ void InternalAdsCtrl::FixedUpdate() {
         nextIterTime = now + iterDelay;
     }
     if (now > nextIterTime2) {
-        CheckForChangingDownloadedAPIFile();
+        StartCoroutine(CheckApiJsonFile(true));
         nextIterTime2 = now + iterDelay2;
     }
 }
@@ -61,22 +52,36 @@ void InternalAdsCtrl::CheckForChangingCampaignOrLanguage() {
     LoadAd();
 }
 
-void InternalAdsCtrl::CheckForChangingDownloadedAPIFile() {
-    if (FileDigest(apiJsonFilePath) == curApiJsonHashSum) return;
-    engine::Log::Info("CheckForChangingDownloadedAPIFile. Hash sum of the apiJsonFile changed -> CheckApiJsonFile()");
-    CheckApiJsonFile();
-}
-
-void InternalAdsCtrl::CheckApiJsonFile() {
-    const auto text = apiJsonFilePath.empty() ? std::nullopt : io::Files::ReadAll(apiJsonFilePath);
-    if (!text) return;
-    CampaignsUpdateData document;
-    if (const auto result = io::FromJson(*text, document); !result) {
-        engine::Log::Warning("Adverts: the stored campaigns copy is unreadable: ", result.error);
-        return;
-    }
-    curApiJsonHashSum = io::Md5Hex(*text);
-    adsDataContainer = BuildAdsList(document);
+engine::Routine InternalAdsCtrl::CheckApiJsonFile(bool onlyWhenChanged) {
+    if (checkingApiJsonFile_) co_return;
+    checkingApiJsonFile_ = true;
+    // Reading, hashing and parsing a large stored copy would stall frames: a worker does it.
+    struct Check {
+        std::string digest;  // "" when there is no file
+        std::optional<AdsDataContainer> ads;
+        std::string error;
+    };
+    auto check = std::make_shared<Check>();
+    const engine::Wait checked = rx::WaitForBackground(
+        [check, path = apiJsonFilePath, known = curApiJsonHashSum, onlyWhenChanged] {
+            const auto text = path.empty() ? std::nullopt : io::Files::ReadAll(path);
+            check->digest = text ? io::Md5Hex(*text) : "";
+            if (!text || (onlyWhenChanged && check->digest == known)) return;
+            CampaignsUpdateData document;
+            if (const auto result = io::FromJsonStreamed(*text, document); !result)
+                check->error = result.error;
+            else
+                check->ads = BuildAdsList(document);
+        });
+    co_await checked;
+    checkingApiJsonFile_ = false;
+    if (onlyWhenChanged && check->digest == curApiJsonHashSum) co_return;
+    if (onlyWhenChanged)
+        engine::Log::Info("CheckForChangingDownloadedAPIFile. Hash sum of the apiJsonFile changed -> CheckApiJsonFile()");
+    if (!check->error.empty()) engine::Log::Warning("Adverts: the stored campaigns copy is unreadable: ", check->error);
+    if (!check->ads) co_return;
+    curApiJsonHashSum = check->digest;
+    adsDataContainer = std::move(*check->ads);
     LoadAd();
 }
 

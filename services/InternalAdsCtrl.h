@@ -54,8 +54,9 @@ public:
 private:
     engine::Routine StartRoutine();
     void CheckForChangingCampaignOrLanguage();
-    void CheckForChangingDownloadedAPIFile();
-    void CheckApiJsonFile();
+    // Reloads the adverts from the stored campaigns copy, read on a worker; `onlyWhenChanged`: only when the
+    // copy's digest differs from the one loaded last.
+    engine::Routine CheckApiJsonFile(bool onlyWhenChanged);
     void LoadAd() { StartCoroutine(_LoadAd()); }
     engine::Routine _LoadAd();
 
@@ -70,6 +71,7 @@ private:
     bool isAdsReady = false;
     std::string apiJsonFilePath;
     std::string curApiJsonHashSum;
+    bool checkingApiJsonFile_ = false;
     std::shared_ptr<AdsData> adToShow;
     AdsDataContainer adsDataContainer;
     std::optional<std::string> curCampaignName, curCampaignLang;  // none before the first load

@@ -10,13 +10,6 @@ namespace {
 
 char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
-bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (Lower(a[i]) != Lower(b[i])) return false;
-    return true;
-}
-
 using Kind = JsonNode::Kind;
 
 // The last member named exactly `key`.
@@ -37,6 +30,13 @@ constexpr double kTwoPow64 = 18446744073709551616.0;
 
 }  // namespace
 
+bool EqualsIgnoringAsciiCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (Lower(a[i]) != Lower(b[i])) return false;
+    return true;
+}
+
 std::string JsonPath::Text() const {
     if (!parent) return {};
     std::string text = parent->Text();
@@ -56,7 +56,7 @@ const JsonNode* FindKey(const JsonNode& object, std::string_view key) {
     const std::span<const JsonNode> members = object.Items();
     if (const JsonNode* exact = LastWithKey(members, key)) return exact;
     for (const JsonNode& member : members)
-        if (EqualsIgnoringCase(member.key, key)) return LastWithKey(members, member.key);
+        if (EqualsIgnoringAsciiCase(member.key, key)) return LastWithKey(members, member.key);
     return nullptr;
 }
 

@@ -49,6 +49,7 @@ struct ReadContext {
     bool Fail(const JsonPath& path, std::string_view what);  // records the error, returns false
 };
 
+bool EqualsIgnoringAsciiCase(std::string_view a, std::string_view b);
 // The member named `key`: the exact key if present, else the first one equal ignoring ASCII case. Of members
 // with the same key the last wins, as in nlohmann::ordered_json.
 const JsonNode* FindKey(const JsonNode& object, std::string_view key);

@@ -18,6 +18,8 @@ namespace {
 struct Store {
     std::mutex mutex;
     bool loaded = false;
+    int batches = 0;     // live Prefs::Batch objects
+    bool unwritten = false;  // a change during a batch
     fs::path file;
     ordered_json values = ordered_json::object();
 };
@@ -59,7 +61,14 @@ Store& Loaded() {
     return store;
 }
 
-bool Write(const Store& store) { return Files::WriteAtomically(store.file, DumpJson(store.values, true)); }
+// The caller holds the store's lock. During a batch the write waits for its end.
+bool Write(Store& store) {
+    if (store.batches > 0) {
+        store.unwritten = true;
+        return true;
+    }
+    return Files::WriteAtomically(store.file, DumpJson(store.values, true));
+}
 
 bool Put(std::string_view key, ordered_json value) {
     Store& store = TheStore();
@@ -131,6 +140,20 @@ bool Prefs::Save() {
     Store& store = TheStore();
     std::lock_guard lock(store.mutex);
     return Write(Loaded());
+}
+
+Prefs::Batch::Batch() {
+    Store& store = TheStore();
+    std::lock_guard lock(store.mutex);
+    ++store.batches;
+}
+
+Prefs::Batch::~Batch() {
+    Store& store = TheStore();
+    std::lock_guard lock(store.mutex);
+    if (--store.batches > 0 || !store.unwritten) return;
+    store.unwritten = false;
+    Write(store);
 }
 
 void Prefs::Reload() {

@@ -27,6 +27,16 @@ public:
     static bool Save();
     // Forgets the cached settings; the next call reads the file again (from the current data folder).
     static void Reload();
+
+    // While a batch lives, changes are kept and the file is written once, when the last batch ends (each write
+    // waits for the disk, so a burst of changes in one frame is written as one).
+    class Batch {
+    public:
+        Batch();
+        ~Batch();
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+    };
 };
 
 }  // namespace io

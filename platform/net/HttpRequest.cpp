@@ -197,6 +197,12 @@ size_t HttpRequest::OnBody(char* data, size_t size, size_t count, void* self) {
         request.fileBytes_ += bytes;
         return std::fwrite(data, 1, bytes, request.file_) == bytes ? bytes : CURL_WRITEFUNC_ERROR;
     }
+    // A body of announced length is held in one allocation: growing a large one step by step copies it
+    // again at every step, on the main loop.
+    curl_off_t announced = -1;
+    if (request.body_.empty() && curl_easy_getinfo(request.easy_, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &announced) == CURLE_OK &&
+        announced > 0 && static_cast<size_t>(announced) <= request.maxBodyBytes_)
+        request.body_.reserve(static_cast<size_t>(announced));
     request.body_.insert(request.body_.end(), data, data + bytes);
     return bytes;
 }

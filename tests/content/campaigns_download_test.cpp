@@ -6,9 +6,11 @@
 
 #include "content/AutoUpdateFromApiCtrl.h"
 #include "content/CampaignsFilter.h"
+#include "content/InterfaceText.h"
 #include "platform/device/NetworkReachability.h"
 #include "platform/engine/MainLoop.h"
 #include "platform/io/Files.h"
+#include "platform/ui/Focus.h"
 #include "room/LobbyManager.h"
 #include "tests/content/content_fixture.h"
 
@@ -54,8 +56,8 @@ TEST(CampaignsFilter, AnswersThatAreNotACampaignsDocument) {
 class CampaignsDownload : public testsupport::ContentFixture {
 protected:
     CampaignsDownload() {
-        token = UpdateDataParser::onUpdateFinished.Add([this](bool ok, std::string text) {
-            ends.push_back({ok, std::move(text)});
+        token = UpdateDataParser::onUpdateFinished.Add([this](bool ok, const std::string& text) {
+            ends.push_back({ok, text});
         });
     }
     ~CampaignsDownload() override {
@@ -133,7 +135,9 @@ TEST_P(DownloadFailures, EndAlikeAndChangeNothing) {
     const Failure& c = GetParam();
     const std::string earlier = R"({"campaigns":[{"id":5,"name":"Kept","questions":[{"id":1}]}]})";
     io::Files::WriteAll(Root() / "api_json", earlier);
+    io::Files::WriteAll(Root() / "Questions/Kept/en/Question.json", "{}");
     io::Prefs::SetString("SelectedCampaignPrefs", "Kept");
+    io::Prefs::SetString("SelectedLanguagePrefs", "en");
     io::Prefs::SetString("DownloadStatus", "Successful");
     if (c.status)
         http.Serve(testsupport::kCampaignsPath, {c.status, c.body});
@@ -150,7 +154,9 @@ TEST_P(DownloadFailures, EndAlikeAndChangeNothing) {
     EXPECT_EQ(ends[0].text, "");
     EXPECT_EQ(Names(*Loader().campaignsUpdateDataObj()), std::vector<std::string>{"Kept"});
     EXPECT_EQ(io::Files::ReadAll(Root() / "api_json").value_or(""), earlier);
+    EXPECT_TRUE(io::Files::Exists(Root() / "Questions/Kept/en/Question.json"));
     EXPECT_EQ(io::Prefs::GetString("SelectedCampaignPrefs"), "Kept");
+    EXPECT_EQ(io::Prefs::GetString("SelectedLanguagePrefs"), "en");
     EXPECT_EQ(io::Prefs::GetString("DownloadStatus"), "Successful");
     EXPECT_FALSE(Manager().isDownloadingNow);
     EXPECT_FALSE(Loader().IsDownloadRunning());
@@ -165,7 +171,15 @@ INSTANTIATE_TEST_SUITE_P(Cases, DownloadFailures,
                          ::testing::Values(Failure{"InternalServerError", 500, "oops"},
                                            Failure{"NotFound", 404, "none"}, Failure{"NotListening", 0, ""},
                                            Failure{"NotJson", 200, "<html>Bad gateway</html>"},
-                                           Failure{"NoCampaignList", 200, R"({"campaigns":null})"}),
+                                           Failure{"NoCampaignList", 200, R"({"campaigns":null})"},
+                                           Failure{"NoCampaignOfThisGame", 200,
+                                                   R"({"campaigns":[{"name":"x","distributionModel":"B2C","compatibleGames":["Other"]}]})"},
+                                           Failure{"OnlyANamelessCampaign", 200,
+                                                   R"({"campaigns":[{"distributionModel":"B2C","compatibleGames":["Quillora"]}]})"},
+                                           Failure{"OnlyUnsafeNames", 200, R"({"campaigns":[
+                                               {"name":"../evil","distributionModel":"B2C","compatibleGames":["Quillora"]},
+                                               {"name":"","distributionModel":"B2C","compatibleGames":["Quillora"]},
+                                               {"name":"a/b","distributionModel":"B2C","compatibleGames":["Quillora"]}]})"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CampaignsDownload, ThePopupShowsTheErrorAsPlainCappedText) {
@@ -180,24 +194,84 @@ TEST_F(CampaignsDownload, ThePopupShowsTheErrorAsPlainCappedText) {
     EXPECT_TRUE(Shown(Manager().finishedTextGO));
 }
 
-TEST_F(CampaignsDownload, NoCampaignLeftKeepsTheFilesAndDropsTheSelection) {
-    const std::string earlier = R"({"campaigns":[{"id":5,"name":"Kept","questions":[{"id":1}]}]})";
-    io::Files::WriteAll(Root() / "api_json", earlier);
-    io::Prefs::SetString("SelectedCampaignPrefs", "Kept");
-    http.Serve(testsupport::kCampaignsPath,
-               {200, R"({"campaigns":[{"name":"x","distributionModel":"B2C","compatibleGames":["Other"]}]})"});
+// An unsafe-named first campaign and an unsafe language of the good one are dropped; the good campaign is the
+// selection, and its other translation lists lose the dropped language, so they stay paired by position.
+TEST_F(CampaignsDownload, UnsafeNamesAreDroppedAndTheGoodCampaignIsSelected) {
+    http.Serve(testsupport::kCampaignsPath, {200, R"({"campaigns":[
+ {"id":7,"name":"../evil","distributionModel":"B2C","compatibleGames":["Quillora"],"translations":[{"language":"en"}],
+  "questions":[{"id":1,"translations":[{"language":"en","text":"evil"}],"category":{"id":1,"name":"Sea"}}]},
+ {"id":8,"name":"Good","distributionModel":"B2C","compatibleGames":["Quillora"],
+  "translations":[{"language":"../x"},{"language":"en"}],
+  "questions":[{"id":2,"translations":[{"language":"../x","text":"x"},{"language":"en","text":"good"}],
+   "category":{"id":3,"name":"Sea","translations":[{"language":"../x","name":"X"},{"language":"en","name":"Sea-en"}]}}]}
+]})"});
     LoadScene();
 
     ASSERT_TRUE(Download());
 
     ASSERT_EQ(ends.size(), 1u);
-    EXPECT_FALSE(ends[0].ok);
-    EXPECT_EQ(io::Files::ReadAll(Root() / "api_json").value_or(""), earlier);
-    EXPECT_FALSE(io::Prefs::HasKey("SelectedCampaignPrefs"));
-    EXPECT_EQ(io::Prefs::GetString("DownloadStatus"), "Successful");
+    EXPECT_TRUE(ends[0].ok);
+    EXPECT_EQ(Names(*Loader().campaignsUpdateDataObj()), std::vector<std::string>{"Good"});
+    EXPECT_EQ(Loader().campaignNames, std::vector<std::string>{"Good"});
+    EXPECT_EQ(io::Prefs::GetString("SelectedCampaignPrefs"), "Good");
+    EXPECT_EQ(io::Prefs::GetString("SelectedLanguagePrefs"), "en");
+    EXPECT_EQ(io::Files::ReadAll(Root() / "CampaingsNamesAndIds.json").value_or(""), R"({"Good":8})");
+    EXPECT_EQ(Manager().campaignID, 8);
+    EXPECT_EQ(io::Files::ReadAll(Root() / "api_json").value_or("").find("../"), std::string::npos);
+    const std::string questions = io::Files::ReadAll(Root() / "Questions/Good/en/Question.json").value_or("");
+    EXPECT_NE(questions.find("\"Sea-en\""), std::string::npos) << questions;
+    EXPECT_FALSE(std::filesystem::exists(data.Path().parent_path() / "evil"));
+    EXPECT_TRUE(log.Contains("Skipping the campaign \"../evil\""));
+    EXPECT_TRUE(log.Contains("Skipping the language \"../x\""));
+}
+
+// Both ways out of a reset to default content behave alike: after the in-app restart, as after a relaunch, no
+// campaign is left to list or select and the missing-content alert shows.
+TEST_F(CampaignsDownload, ResetToDefaultThenRestartFindsNoCampaign) {
+    http.Serve(testsupport::kCampaignsPath, {200, CampaignsDocument()});
+    LoadScene();
+    ASSERT_TRUE(Download());
+    const std::string digest = io::Prefs::GetString(AutoUpdateFromApiCtrl::kHashSumPrefs);
+    ui::SetActive(Manager().restartScreen, false);
+
+    Loader().SetToDefault();
+    EXPECT_TRUE(Shown(Manager().restartScreen));
+    Advance(0.1);
+    EXPECT_FALSE(io::Files::Exists(Root() / "api_json"));
+    EXPECT_FALSE(io::Files::Exists(Root() / "Questions"));
+    EXPECT_FALSE(io::Files::Exists(Root() / "CampaingsNamesAndIds.json"));
+    for (const char* key : {"SelectedCampaignPrefs", "SelectedLanguagePrefs", "DownloadStatus"})
+        EXPECT_FALSE(io::Prefs::HasKey(key)) << key;
+    EXPECT_EQ(io::Prefs::GetString(AutoUpdateFromApiCtrl::kHashSumPrefs), digest) << "the digest stays";
+    EXPECT_TRUE(Loader().campaignsUpdateDataObj()->campaigns.empty());
+    EXPECT_TRUE(Loader().campaignNames.empty());
+
+    const engine::Ref<UpdateAPIManager> before = UpdateAPIManager::Instance;
+    Manager().RestartApplication();
+    ASSERT_TRUE(RunUntil([&] { return !before && UpdateAPIManager::Instance; }, 10));
+    Advance(0.5);
     EXPECT_TRUE(Loader().needToCheckAPIData);
     EXPECT_TRUE(Shown(Manager().apiAlertSignGO));
-    EXPECT_FALSE(Manager().isDownloadingNow);
+    EXPECT_EQ(Manager().campaignErrorMsgTxt->text, content::InterfaceText("noCampaignErrorTxt"));
+    Manager().ClickOpenContentChangeMenu();
+    EXPECT_TRUE(Manager().campaignDropDown->options.empty());
+    EXPECT_FALSE(io::Prefs::HasKey("SelectedCampaignPrefs"));
+}
+
+// Restart tapped in the frame the restart screen shows: the next start-up check finds the document's digest.
+TEST_F(CampaignsDownload, ARestartAtOnceAfterADownloadKeepsItsDigest) {
+    http.Serve(testsupport::kCampaignsPath, {200, CampaignsDocument()});
+    io::Prefs::SetString(AutoUpdateFromApiCtrl::kHashSumPrefs, "0123");
+    LoadScene();
+    ASSERT_TRUE(Download());
+    ASSERT_TRUE(Shown(Manager().restartScreen));
+    EXPECT_EQ(io::Prefs::GetString(AutoUpdateFromApiCtrl::kHashSumPrefs),
+              AutoUpdateFromApiCtrl::CalculateMD5FromString(CampaignsDocument()));
+
+    Manager().RestartApplication();
+    ASSERT_TRUE(RunUntil([&] { return log.Contains("Last Download was successful. No need to download again!"); }, 10));
+    EXPECT_EQ(CampaignRequests(), 2u) << "the download and the next start's check";
+    EXPECT_EQ(ends.size(), 1u);
 }
 
 TEST_F(CampaignsDownload, ASecondRequestWhileOneRunsIsIgnored) {

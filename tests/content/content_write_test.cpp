@@ -159,4 +159,50 @@ TEST_F(ContentWrite, QuestionMediaAndCategoryFollowTheLanguagesPosition) {
     EXPECT_TRUE(log.Contains("Something wrong with the character translation"));
 }
 
+// The rebuild without force (the room master's): the question files are written again from the document, and a
+// question picture is fetched only once the rebuild had to create a missing picture folder.
+TEST_F(ContentWrite, ARebuildWithoutForceFetchesPicturesOnlyIntoFoldersItCreates) {
+    io::Prefs::SetString("SelectedLanguagePrefs", "en");
+    const auto document = Document();
+    for (const char* language : {"en", "ro"})  // left by an earlier download
+        ASSERT_TRUE(io::Files::CreateDirectories(Root() + "/QuestionsImgs/Glimwold/" + language));
+
+    RunToEnd(manager->SaveQuestionsToJsonFile(document, false));
+    EXPECT_EQ(QuestionIds("en"), (std::vector<int>{11, 13, 10, 12}));
+    EXPECT_EQ(http.RequestCount(), 0u) << "no picture fetched into a folder that was there";
+    EXPECT_EQ(manager->categoriesByCampaigns.count("Glimwold"), 1u);
+
+    std::filesystem::remove_all(Root() + "/QuestionsImgs/Glimwold/en");
+    RunToEnd(manager->SaveQuestionsToJsonFile(document, false));
+    EXPECT_TRUE(IsPng(Root() + "/QuestionsImgs/Glimwold/en/0.png"));
+    EXPECT_TRUE(IsPng(Root() + "/QuestionsImgs/Glimwold/en/1.png"));
+}
+
+// The campaign number by name: 6 (the default campaign's) with no campaign and no file, which it then does not
+// write; the call that writes the file answers -1 and the next one reads it; names compare exactly.
+TEST_F(ContentWrite, CampaignNumbersByName) {
+    const std::string namesFile = Root() + "/CampaingsNamesAndIds.json";
+    EXPECT_EQ(parser->GetCampaignIDByName("Glimwold"), 6);
+    EXPECT_FALSE(io::Files::Exists(namesFile));
+
+    auto document = std::make_shared<CampaignsUpdateData>();
+    for (const auto& [id, name] : {std::pair{21, "Lantern"}, std::pair{22, "lantern"}}) {
+        CampaignData campaign;
+        campaign.id = id;
+        campaign.name = name;
+        document->campaigns.push_back(campaign);
+    }
+    parser->SetCampaignsUpdateData(document);
+    EXPECT_EQ(parser->GetCampaignIDByName("Lantern"), -1) << "the call that writes the file";
+    EXPECT_TRUE(io::Files::Exists(namesFile));
+    const struct {
+        const char* name;
+        int id;
+    } cases[] = {{"Lantern", 21}, {"lantern", 22}, {"LANTERN", -1}, {"Compass", -1}, {"", -1}};
+    for (const auto& c : cases) EXPECT_EQ(parser->GetCampaignIDByName(c.name), c.id) << c.name;
+
+    ASSERT_TRUE(io::Files::WriteAll(namesFile, "[1, 2]"));
+    EXPECT_EQ(parser->GetCampaignIDByName("Lantern"), -1) << "a file that is not a name map";
+}
+
 }  // namespace

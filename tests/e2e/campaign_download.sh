@@ -7,7 +7,10 @@
 # start-up: one device after its download: the same document offers no download; a changed one is
 #   downloaded at start; answers 500 and 404 and a server that does not listen change nothing on disk
 #   and the room connection still starts; a device killed in the middle of a download is told at the
-#   next start that the content was not downloaded properly, and the download runs again.
+#   next start that the content was not downloaded properly, and the download runs again; Restart tapped
+#   as soon as a download at start offers it leaves nothing to download at the next start; a document whose
+#   only campaign has no name changes nothing on disk; one whose first campaign is "../evil" selects the
+#   good campaign; after "Reset to default" and the in-app Restart the missing-content alert shows.
 set -euo pipefail
 quiz=$1 server=$2 standin=$3 scenario=$4
 here=$(cd "$(dirname "$0")" && pwd)
@@ -141,7 +144,65 @@ start-up)
     fail "killed: the next start did not say the content was not downloaded properly"
   await_line "$work/Dee.log" '.*\(Campaigns of this game: 2 of 4\).*' 60 >/dev/null || fail "killed: the download was not offered again"
   stop_device Dee
-  echo "start-up: same, 500, 404, down, changed and killed all behaved"
+
+  # Restart tapped as soon as a download at start offers it: the next start downloads nothing.
+  sed -i 's/Lantern question uno (en)/Lantern question dos (en)/' "$work/content/campaigns.json"
+  sleep 0.2
+  mv "$work/Dee.log" "$work/Dee.killed.log"
+  printf 'tapwhen MainCanvas/RestartScreen/Box/Restart 120\nwait 1\n' >"$work/Dee.input"
+  start_device Dee fresh
+  await_line "$work/Dee.log" '.*\(Last Download was successful\).*' 60 >/dev/null || fail "restart: the reloaded scene downloaded again"
+  stop_device Dee
+  check_start restarted
+  await_line "$work/Dee.log" '.*\(Last Download was successful\).*' 30 >/dev/null || fail "restarted: a download was offered"
+  [ "$(count_in Dee "Campaigns document received")" -eq 0 ] || fail "restarted: a download ran"
+  stop_device Dee
+  downloaded=$(tree_digest Dee)
+
+  # Only a nameless campaign: the download fails like any other and nothing on disk changes.
+  echo '{"campaigns":[{"distributionModel":"B2C","compatibleGames":["Quillora"]}]}' >"$work/content/campaigns.json"
+  sleep 0.2
+  check_start nameless
+  await_line "$work/Dee.log" '.*\(Server Error in UpdateDataParser\).*' 30 >/dev/null || fail "nameless: no failure popup"
+  grep -q "No Campaigns Available!!!" "$work/Dee.log" || fail "nameless: the campaign was not refused"
+  stop_device Dee
+  [ "$(tree_digest Dee)" = "$downloaded" ] || fail "nameless: the content on disk changed"
+  grep -q '"SelectedCampaignPrefs": "Lantern"' "$work/Dee/settings.json" || fail "nameless: the selection changed"
+
+  # "../evil" listed first: it is dropped and the good campaign is selected.
+  sed 's|^{"campaigns":\[|{"campaigns":[{"id":66,"name":"../evil","distributionModel":"B2C","compatibleGames":["Quillora"],"translations":[{"language":"en"}]},|' \
+    "$work/content/served.json" >"$work/content/campaigns.json"
+  sleep 0.2
+  evil_digest=$(md5sum <"$work/content/campaigns.json" | cut -d' ' -f1)
+  check_start evil
+  await_line "$work/Dee.log" '.*\(Campaigns of this game: 2 of 5\).*' 60 >/dev/null || fail "evil: no download at start"
+  for _ in $(seq 400); do grep -qs "$evil_digest" "$work/Dee/settings.json" && break; sleep 0.05; done
+  grep -qs "$evil_digest" "$work/Dee/settings.json" || fail "evil: the download did not end"
+  stop_device Dee
+  grep -q 'Skipping the campaign "../evil"' "$work/Dee.log" || fail "evil: the campaign was not dropped with a log line"
+  grep -q '"SelectedCampaignPrefs": "Lantern"' "$work/Dee/settings.json" || fail "evil: the good campaign is not the selection"
+  ! grep -q 'evil' "$work/Dee/UpdateData/api_json" || fail "evil: the stored copy names it"
+  [ ! -e "$work/evil" ] && [ ! -e "$work/Dee/evil" ] || fail "evil: a folder was made for it"
+
+  # Reset to default, then the in-app Restart: no campaign is left and the missing-content alert shows.
+  mv "$work/Dee.log" "$work/Dee.evil.log"
+  { echo "waitfor $form/PlayerForm/Name 30"
+    for _ in 1 2 3 4 5; do echo "tap MainCanvas/SettingsTap"; echo "wait 0.05"; done
+    echo "wait 0.8"
+    echo "tapwhen MainCanvas/SubMenu/Update 10"
+    echo "tapwhen MainCanvas/SettingsMenu/Reset 10"
+    echo "tapwhen MainCanvas/RestartScreen/Box/Restart 10"
+    echo "wait 3"
+    echo "waitfor MainCanvas/AlertSign 20"
+    refused_submit_lines Dee; } >"$work/Dee.input"
+  start_device Dee fresh
+  await_count Dee "Playable Data missing Alert!" 1 90 || fail "reset: the form was not refused after the restart"
+  stop_device Dee
+  script_errors Dee
+  grep -q "Playable content missing: Error: No campaign is available for this game" "$work/Dee.log" ||
+    fail "reset: the restarted scene still holds a campaign"
+  [ ! -e "$work/Dee/UpdateData/api_json" ] || fail "reset: the stored copy stays"
+  echo "start-up: same, 500, 404, down, changed, killed, restarted, nameless, evil and reset all behaved"
   ;;
 *) echo "unknown scenario $scenario"; exit 2 ;;
 esac

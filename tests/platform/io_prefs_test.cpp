@@ -63,6 +63,26 @@ TEST(IoPrefs, HasKeyDeleteKeyAndDeleteAll) {
     EXPECT_EQ(Files::ReadAll(folder / "settings.json"), "{}");
 }
 
+TEST(IoPrefs, ABatchWritesOnceWhenTheLastBatchEnds) {
+    TempDataFolder folder;
+    ASSERT_TRUE(Prefs::SetString("kept", "1"));
+    {
+        Prefs::Batch outer;
+        {
+            Prefs::Batch inner;
+            EXPECT_TRUE(Prefs::SetString("a", "1"));
+            EXPECT_TRUE(Prefs::DeleteKey("kept"));
+        }
+        EXPECT_TRUE(Prefs::SetInt("b", 2));
+        EXPECT_EQ(Prefs::GetString("a"), "1") << "read back before the write";
+        EXPECT_EQ(Files::ReadAll(folder / "settings.json"), "{\n  \"kept\": \"1\"\n}") << "not written yet";
+    }
+    Prefs::Reload();
+    EXPECT_EQ(Prefs::GetString("a"), "1");
+    EXPECT_EQ(Prefs::GetInt("b"), 2);
+    EXPECT_FALSE(Prefs::HasKey("kept"));
+}
+
 TEST(IoPrefs, ALeftoverTempFileFromACrashIsIgnoredAndALaterSaveWorks) {
     TempDataFolder folder;
     ASSERT_TRUE(Prefs::SetInt("volume", 3));

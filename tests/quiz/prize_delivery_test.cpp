@@ -27,8 +27,8 @@ constexpr const char* kPassword = "wheel-secret";
 class PrizeDelivery : public testsupport::EngineFixture {
 protected:
     PrizeDelivery() : smtp(certificate, {kSender, kPassword}), password("QUIZ_MAIL_PASSWORD", kPassword) {
-        const std::string base = http.Url("/");
-        io::BuildSettings::Override("content.server", base.substr(0, base.size() - 1));
+        // With a trailing '/', as an operator may write it: the uploads still go to "/rewards/ReceiveReward.php".
+        io::BuildSettings::Override("content.server", http.Url("/"));
         io::BuildSettings::Override("mail.host", "127.0.0.1");
         io::BuildSettings::Override("mail.port", std::to_string(smtp.port()));
         io::BuildSettings::Override("mail.caFile", certificate.pemFile().string());
@@ -62,6 +62,7 @@ TEST_F(PrizeDelivery, EachPrizeIsMailedAndUploadedOnce) {
     const auto requests = http.Requests();
     const char* names[] = {"fileName", "date", "receiveremail", "name", "email", "reward"};
     for (const auto& request : requests) {
+        EXPECT_EQ(request.path, "/rewards/ReceiveReward.php");
         ASSERT_EQ(request.parts.size(), 6u);
         for (size_t i = 0; i < 6; ++i) EXPECT_EQ(request.parts[i].name, names[i]);
         EXPECT_EQ(request.parts[2].content, "prizes@example.test");

@@ -11,7 +11,11 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/MainLoop.h"
+#include "content/UpdateAPIManager.h"
+#include "content/UpdateDataParser.h"
+#include "platform/io/Files.h"
 #include "platform/io/Json.h"
+#include "platform/io/Prefs.h"
 #include "platform/net/RoomView.h"
 #include "quiz/GameMngr.h"
 #include "quiz/Globals.h"
@@ -23,7 +27,9 @@
 #include "room/LobbyManager.h"
 #include "room/ServerManager.h"
 #include "tests/support/RoomDevicesFixture.h"
+#include "tests/support/LocalServerWait.h"
 #include "tests/support/RoomEventRecorder.h"
+#include "tests/support/TempFolders.h"
 
 namespace {
 
@@ -219,6 +225,73 @@ TEST_F(RoomEndpoints, ANewMasterDrawsTheOrderOnlyWhileTheGameWaitsForOne) {
         EXPECT_EQ(ordersSeenByCid(), before + (waiting ? 1 : 0)) << (waiting ? "waiting" : "not waiting");
         EXPECT_FALSE(client->waitingForQuestionsList) << "the order drawn here reached this device";
     }
+}
+
+// The master's categories come from the selected campaign's list in the held campaigns document, rebuilt by the
+// question writer: with Arabic selected, a category without an Arabic name still names the draw; a campaign pick
+// reads both lists again.
+class MasterCategories : public RoomEndpoints {
+protected:
+    MasterCategories() {
+        io::Prefs::Reload();
+        io::Prefs::SetString("SelectedCampaignPrefs", "Dunes");
+        io::Prefs::SetString("SelectedLanguagePrefs", "ar");
+        auto* content = engine::GameObject::Create("Content");
+        manager = content->AddComponent<UpdateAPIManager>();
+        parser = content->AddComponent<UpdateDataParser>();
+        Frame();
+        parser->SetCampaignsUpdateData(Document());
+    }
+    static QuestionsUpdateData QuestionOf(int id, const std::string& category, std::vector<NameTranslation> names,
+                                          const std::vector<std::string>& languages) {
+        QuestionsUpdateData q;
+        q.id = id;
+        q.category = {id, category, std::move(names)};
+        for (const auto& language : languages) q.translations.push_back({language, "Q" + std::to_string(id), "", ""});
+        return q;
+    }
+    static CampaignTranslations Language(const char* code) {
+        CampaignTranslations translation;
+        translation.language = code;
+        return translation;
+    }
+    static std::shared_ptr<CampaignsUpdateData> Document() {
+        auto document = std::make_shared<CampaignsUpdateData>();
+        CampaignData dunes;
+        dunes.name = "Dunes";
+        dunes.translations = {Language("en"), Language("ar")};
+        dunes.questions = {QuestionOf(1, "Sea", {{"en", "Sea"}, {"ar", "بحر"}}, {"en", "ar"}),
+                           QuestionOf(2, "Sky", {{"en", "Sky"}}, {"en", "ar"}),
+                           QuestionOf(3, "Sky", {{"en", "Sky"}}, {"en", "ar"})};
+        CampaignData other;
+        other.name = "Other";
+        other.translations = {Language("en")};
+        other.questions = {QuestionOf(4, "Rock", {{"en", "Rock"}}, {"en"})};
+        document->campaigns = {dunes, other};
+        return document;
+    }
+
+    io::TempDataFolder data;
+    UpdateAPIManager* manager = nullptr;
+    UpdateDataParser* parser = nullptr;
+};
+
+TEST_F(MasterCategories, ComeFromTheSelectedCampaignsListAndFollowAPick) {
+    Advance(8.1);
+    ASSERT_TRUE(testsupport::StepUntil(loop, [&] { return !server->m_CategoriesNames.empty(); }));
+    EXPECT_EQ(server->m_CategoriesNames, (Texts{"Sea", "Sky"}));
+    EXPECT_TRUE(io::Files::Exists(manager->quizJsonFilePath + "/Dunes/ar/Question.json")) << "the question files rebuilt";
+    const auto order = Draw();
+    ASSERT_TRUE(order);
+    EXPECT_EQ(order->size(), server->allQuiz.questionList.size());
+    EXPECT_FALSE(log.Contains("Error: No category found"));
+
+    io::Prefs::SetString("SelectedCampaignPrefs", "Other");
+    io::Prefs::SetString("SelectedLanguagePrefs", "en");
+    UpdateAPIManager::onCampaignChanged.Raise("Other");
+    ASSERT_TRUE(testsupport::StepUntil(loop, [&] { return server->m_CategoriesNames == Texts{"Rock"}; }));
+    ASSERT_EQ(server->allQuiz.questionList.size(), 1u) << "the new campaign's question file";
+    EXPECT_EQ(server->allQuiz.questionList[0].id, 4);
 }
 
 // ---- The master's answers to newcomers ----

@@ -219,8 +219,11 @@ TEST_F(InHouseAdverts, VideoThatCannotBeOpenedShowsThePlaceholderForTheFullTime)
 }
 
 TEST_F(InHouseAdverts, UnsafeCampaignNameGetsNoStoreFolderAndTheAdvertShowsWithoutAPicture) {
+    ASSERT_NO_FATAL_FAILURE(StoreCampaigns());
+    // Set after the loader's load, which repairs a selection its document lacks (it drops unsafe names).
     io::Prefs::SetString("SelectedCampaignPrefs", "../Gamma");
-    ASSERT_NO_FATAL_FAILURE(BuildList());
+    Advance(11.1);
+    ASSERT_NO_FATAL_FAILURE(UntilReady());
     EXPECT_TRUE(log.Contains("Adverts: no store folder for campaign"));
     EXPECT_FALSE(ads->currentAd()->imgAd);
     EXPECT_FALSE(io::Files::Exists(data / "Gamma"));

@@ -22,10 +22,8 @@ protected:
         SetQuestionCategories({"Art"});
         AddPlayer("Ada", "ada@example.test", 20, 25, {StatisticsAnswer(-1, 11, 1, 11, "Art", true)});
     }
-    void UseServer(const testsupport::LocalHttpServer& http) {
-        const std::string root = http.Url("");
-        io::BuildSettings::Override("content.server", root);
-    }
+    // The base address with a trailing '/', as an operator may write it: the posts still go to kReportPath.
+    void UseServer(const testsupport::LocalHttpServer& http) { io::BuildSettings::Override("content.server", http.Url("/")); }
     // A new saved-report check, run through its 10 s wait until `done` holds.
     bool CheckSavedReportsUntil(const std::function<bool()>& done) {
         engine::GameObject::Create("Offline")->AddComponent<PostOfflineDataCtrl>();
