@@ -8,6 +8,8 @@ namespace content {
 // The base address without a trailing '/'; empty when none is set.
 std::string ContentServerBase();
 inline bool HasContentServer() { return !ContentServerBase().empty(); }
+// What the update view and a download asked for without one say.
+inline constexpr const char* kNoContentServer = "No content server is set";
 std::string ProductId();
 
 }  // namespace content

@@ -1,21 +1,21 @@
 #include "presentation/PortraitScreenFit.h"
 
-#include "platform/device/Screen.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/CanvasSpace.h"
 
 void PortraitScreenFit::Update() {
     const engine::GameObject* parent = gameObject().parent();
-    if (!parent || device::Screen::width() <= 0 || device::Screen::height() <= 0) return;
-    const bool landscape = device::Screen::IsLandscape();
-    const float parentHeight = ui::LocalRect(*parent).height;
-    if (landscape == landscape_ && (!landscape || parentHeight == parentHeight_)) return;
-    landscape_ = landscape;
-    parentHeight_ = parentHeight;
+    if (!parent) return;
+    const engine::Rect parentRect = ui::LocalRect(*parent);
+    const bool wide = parentRect.width * portraitSize.y > parentRect.height * portraitSize.x + 0.5f;
+    if (wide == wide_ && (!wide || parentRect.height == parentHeight_)) return;
+    wide_ = wide;
+    parentHeight_ = parentRect.height;
+    const float parentHeight = parentRect.height;
     engine::RectTransform& rect = gameObject().rect;
     rect.pivot = {0.5f, 0.5f};
     rect.anchoredPosition = {};
-    if (landscape) {
+    if (wide) {
         const float scale = parentHeight / portraitSize.y;
         rect.anchorMin = rect.anchorMax = {0.5f, 0.5f};
         rect.sizeDelta = portraitSize;

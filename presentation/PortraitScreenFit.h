@@ -1,8 +1,8 @@
 #pragma once
-// Keeps a full-screen panel laid out for portrait whole in a landscape window: there it becomes a
-// portrait column of its reference size in the middle of its parent, scaled to the parent's height;
-// back in portrait it fills its parent again. It acts only when the shape changes, so tweens of the
-// panel run undisturbed in between.
+// Keeps a full-screen panel laid out for a 9:16 portrait screen whole on a wider one (a tablet or a
+// landscape window): there it becomes a portrait column of its reference size in the middle of its
+// parent, scaled to the parent's height; on a screen as narrow as the reference or narrower it fills its
+// parent again. It acts only when the shape changes, so tweens of the panel run undisturbed in between.
 #include "platform/engine/Component.h"
 #include "platform/engine/Vector.h"
 
@@ -13,6 +13,6 @@ public:
     void Update() override;
 
 private:
-    bool landscape_ = false;
+    bool wide_ = false;
     float parentHeight_ = 0;
 };

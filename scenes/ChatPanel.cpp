@@ -33,19 +33,20 @@ void BuildChatPanel(engine::GameObject& canvas, engine::GameObject& managers) {
     });
     chat->openChatBtn = open;
 
-    auto* panel = Hidden(Box("MessagePanel", chatCanvas, 60, 880, 960, 700));
+    // At the foot, over the category counters: clear of the question and its answers in both layouts.
+    auto* panel = Hidden(Box("MessagePanel", chatCanvas, 60, 1510, 960, 390));
     chat->msgPanel = panel;
     auto* box = Fill("Box", panel);
     AddImage(*box, kPanelBlue, Artwork::RoundedPanel());
-    chat->allMsgTxtArea = Label("Messages", Box("Lines", box, 30, 30, 900, 480), "", 30, kInk, ui::TextAnchor::LowerLeft);
-    auto* field = AddInputField(*Box("Input", box, 30, 540, 680, 120), "Message", 36, ui::InputContentType::Standard);
+    chat->allMsgTxtArea = Label("Messages", Box("Lines", box, 30, 20, 800, 210), "", 30, kInk, ui::TextAnchor::LowerLeft);
+    auto* field = AddInputField(*Box("Input", box, 30, 250, 680, 120), "Message", 36, ui::InputContentType::Standard);
     field->characterLimit = 200;
     chat->msgInput = field;
-    AddButton(*Box("Send", box, 730, 540, 200, 120), kSky, "Send", 36, kWhite)->onClick.Add([target] {
+    AddButton(*Box("Send", box, 730, 250, 200, 120), kSky, "Send", 36, kWhite)->onClick.Add([target] {
         if (target) target->SendMessage();
     });
 
-    auto* close = Hidden(Box("CloseChat", chatCanvas, 950, 780, 90, 90));
+    auto* close = Hidden(Box("CloseChat", chatCanvas, 930, 1525, 80, 80));
     AddButton(*close, kRed, "X", 40, kWhite)->onClick.Add([target] {
         if (target) target->closeChatBtn();
     });

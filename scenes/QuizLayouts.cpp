@@ -8,8 +8,11 @@
 #include "presentation/PortraitScreenFit.h"
 #include "presentation/ScreenAdjuster.h"
 #include "presentation/ScreenAdjusterQuizView.h"
+#include "presentation/ScreenBackdrop.h"
 #include "presentation/ScreenShapeBridge.h"
 #include "presentation/WebGLScreenFix.h"
+#include "platform/ui/Graphic.h"
+#include "scenes/SceneKit.h"
 
 namespace scenes {
 namespace {
@@ -102,10 +105,22 @@ void AddAdapters(const GameScreens& s, engine::GameObject& managers) {
 }  // namespace
 
 void FitPortraitScreens(engine::GameObject& canvas, const GameScreens& s) {
+    std::vector<engine::GameObject*> panels;
     for (const auto& child : canvas.children()) {
         engine::GameObject* panel = child.get();
         const bool fills = panel->rect.anchorMin == engine::Vec2{0, 0} && panel->rect.anchorMax == engine::Vec2{1, 1};
-        if (fills && panel != s.quizCanvases && panel->name != "Background") panel->AddComponent<PortraitScreenFit>();
+        if (fills && panel != s.quizCanvases && panel->name != "Background") panels.push_back(panel);
+    }
+    for (engine::GameObject* panel : panels) {
+        panel->AddComponent<PortraitScreenFit>();
+        if (!panel->GetComponent<ui::Graphic>()) continue;
+        auto* backdrop = engine::GameObject::Create(panel->name + "Backdrop", &canvas);
+        backdrop->rect.anchorMin = {0, 0};
+        backdrop->rect.anchorMax = {1, 1};
+        backdrop->rect.sizeDelta = {};
+        backdrop->AddComponent<ScreenBackdrop>()->panel = panel;
+        PlaceAfter(*backdrop, *panel);
+        panel->SetSiblingIndex(backdrop->GetSiblingIndex());
     }
 }
 

@@ -9,6 +9,7 @@
 #include "room/LobbyManager.h"
 #include "room/LoaderRotation.h"
 #include "room/SplashLoader.h"
+#include "presentation/UIAnimController.h"
 #include "scenes/Artwork.h"
 #include "scenes/Palette.h"
 #include "scenes/SceneKit.h"
@@ -23,6 +24,14 @@ ui::InputField* Field(const std::string& name, engine::GameObject* parent, float
     auto* field = AddInputField(*Box(name, parent, 90, y, 900, 120), hint, 44, type);
     field->characterLimit = 40;
     return field;
+}
+
+// The popup with an "OK" that closes it.
+engine::GameObject* Closable(engine::GameObject* popup) {
+    ButtonIn(popup->FindChild("Box"), "Ok", 250, 280, 400, "OK", kSky, [popupRef = engine::Ref<engine::GameObject>(popup)] {
+        if (popupRef) popupRef->SetActive(false);
+    });
+    return popup;
 }
 
 }  // namespace
@@ -108,10 +117,16 @@ RegistrationScreens BuildRegistrationScreens(engine::GameObject& canvas, LobbyMa
     lobby.createJoinRoomScreen = createJoin;
     lobby.waitingForConnection = Popup("WaitingForConnection", &canvas, "Connecting...");
     lobby.noInternetPanel = Popup("NoInternet", &canvas, "No internet connection");
+    // Hiding the panel collapses its message (the box's first child); each showing pops it up again.
+    lobby.noInternetPanel->FindChild("Box/Text")->AddComponent<UIAnimController>()->thisAnimStyle =
+        UIAnimController::AnimationStyle::Popup;
+    ButtonIn(lobby.noInternetPanel->FindChild("Box"), "Ok", 250, 280, 400, "OK", kSky, [lobbyRef] {
+        if (lobbyRef) lobbyRef->ShowHideInternetConnectionCanvas(false);
+    });
     lobby.dataMissingAlert = Popup("DataMissing", &canvas, "Questions are missing. Update the content first.");
     lobby.errorRoomJoiningMsg = Popup("JoinFailed", &canvas, "Could not join a room. Please try again.");
-    lobby.warningForUsersFull = Popup("RoomFull", &canvas, "The room is full.");
-    lobby.roomConnectionLostPopup = Popup("ConnectionLost", &canvas, "The connection to the room was lost.");
+    lobby.warningForUsersFull = Closable(Popup("RoomFull", &canvas, "The room is full."));
+    lobby.roomConnectionLostPopup = Closable(Popup("ConnectionLost", &canvas, "The connection to the room was lost."));
     auto* disconnected = Popup("Disconnected", &canvas, "Disconnected from the game server.");
     ButtonIn(disconnected->FindChild("Box"), "Restart", 250, 280, 400, "Restart", kSky, [lobbyRef] {
         if (lobbyRef) lobbyRef->RestartScene();

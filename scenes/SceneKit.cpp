@@ -27,6 +27,11 @@ engine::GameObject* Hidden(engine::GameObject* object) {
     return object;
 }
 
+void PlaceAfter(engine::GameObject& object, const engine::GameObject& anchor) {
+    const int at = anchor.GetSiblingIndex();
+    object.SetSiblingIndex(object.GetSiblingIndex() < at ? at : at + 1);
+}
+
 engine::GameObject* Centred(const std::string& name, engine::GameObject* parent, float width, float height, float dx,
                             float dy) {
     auto* object = engine::GameObject::Create(name, parent);

@@ -22,6 +22,8 @@ engine::GameObject* Box(const std::string& name, engine::GameObject* parent, flo
 engine::GameObject* Fill(const std::string& name, engine::GameObject* parent);
 // The object, hidden until a screen shows it.
 engine::GameObject* Hidden(engine::GameObject* object);
+// Moves the object among its siblings to be drawn (and clicked) right after `anchor`.
+void PlaceAfter(engine::GameObject& object, const engine::GameObject& anchor);
 // An object of the given size centred on the parent's centre, offset by dx, dy (y downwards).
 engine::GameObject* Centred(const std::string& name, engine::GameObject* parent, float width, float height,
                             float dx = 0, float dy = 0);
