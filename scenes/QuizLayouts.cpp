@@ -70,10 +70,9 @@ std::vector<WebGLQuizScreenUIData> LayoutRecords() {
 }
 
 void AnchorForBothShapes(const GameScreens& s) {
-    for (auto* header : {s.quizCanvases->FindChild("Header"), s.quizCanvases->FindChild("TimeBar"),
-                         s.finalScoreCaption, s.leaderboardCaption})
+    for (auto* header : {s.quizCanvases->FindChild("Header"), s.quizCanvases->FindChild("TimeBar")})
         KeepAt(header, kTopCentre, kPortrait);
-    KeepAt(s.quizCanvases->FindChild("InGameControls"), kBottomCentre, kPortrait);
+    KeepAt(s.endSessionPanel->FindChild("InGameControls"), kBottomCentre, kPortrait);
     KeepAt(s.explanationPanel, kBottomCentre, kPortrait);
     KeepAt(s.rulesPanel->FindChild("RulesBox"), kCentre, kPortrait);
     StretchAcross(s.questionScreen);
@@ -90,7 +89,7 @@ void AddAdapters(const GameScreens& s, engine::GameObject& managers) {
     quizView->maxStatsScaleList = {1};
     quizView->minStatsScaleList = {1.1f};
     auto* controls = managers.AddComponent<ScreenAdjuster>();
-    controls->ObjToAdjustList = {s.quizCanvases->FindChild("InGameControls")};
+    controls->ObjToAdjustList = {s.endSessionPanel->FindChild("InGameControls")};
     controls->maxStatsScaleList = {1};
     controls->minStatsScaleList = {1};
     controls->maxStatsPosYList = {20};

@@ -104,7 +104,39 @@ TEST_F(LayoutCheck, EveryScreenOfAGameHoldsInEveryShape) {
     ASSERT_TRUE(RunUntil([] { return QuizMngr::Instance->quizCanvas->activeSelf(); }, 30));
     Advance(3);  // the answers are typed
     ExpectClean("question");
-    if (Click("MainCanvas/ChatCanvas/OpenChat")) ExpectClean("question with the chat");
+    ASSERT_TRUE(Click("MainCanvas/ChatCanvas/OpenChat"));
+    ExpectClean("question with the chat");
+    ASSERT_TRUE(Click("MainCanvas/ChatCanvas/CloseChat"));
+
+    // Every question answered with its first answer, then the wheel's form, three spins and the end.
+    auto* bonus = GameMngr::Instance->BonusGameGO.get();
+    ASSERT_TRUE(RunUntil([&] {
+        if (bonus->activeSelf()) return true;
+        auto& round = *QuizMngr::Instance;
+        auto* first = round.answerBtnList.front().get();
+        auto* button = first ? first->GetComponent<ui::Button>() : nullptr;
+        if (round.quizCanvas->activeSelf() && button && button->IsInteractable() && !round.answerBtnPressed)
+            ui::EventSystem::Instance->Click(*first);
+        return false;
+    }, 900));
+    Advance(1);
+    ExpectClean("wheel form");
+    auto& events = *ui::EventSystem::Instance;
+    for (const char* field : {"PlayerForm/Name", "PlayerForm/Email", "PlayerForm/Mobile"}) {
+        ASSERT_TRUE(events.Click(*bonus->FindChild(field))) << field;
+        events.TextInput(std::string(field) == "PlayerForm/Email" ? "ada@example.org" : "Ada");
+    }
+    Frame();
+    ASSERT_TRUE(events.Click(*bonus->FindChild("PlayerForm/Start")));
+    auto* spin = bonus->FindChild("Turn")->GetComponent<ui::Button>();
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_TRUE(RunUntil([&] { return spin->interactable; }, 15)) << "spin " << i;
+        if (i == 0) ExpectClean("wheel");
+        ASSERT_TRUE(events.Click(spin->gameObject()));
+    }
+    ASSERT_TRUE(RunUntil([] { return GameUIMngr::Instance->endSessionUIGO->activeSelf(); }, 20));
+    Advance(3);
+    ExpectClean("end of the session");
 }
 
 // How a popup of the main canvas lets the player out: a button that closes it, one that moves on (a
