@@ -51,6 +51,13 @@ void BuildChatPanel(engine::GameObject& canvas, engine::GameObject& managers) {
         if (target) target->closeChatBtn();
     });
     chat->closeBtn = close;
+
+    // In landscape the button goes to the top-left corner, left of the header, and the panel under it.
+    auto* placements = chatCanvas->AddComponent<OrientationPlacements>();
+    PlaceByShape(*placements, open, false, 20, 20);
+    PlaceByShape(*placements, panel, true, kChatLandscapeX, kChatLandscapeY, kChatLandscapeScale);
+    PlaceByShape(*placements, close, true, kChatLandscapeX + 870 * kChatLandscapeScale,
+                 kChatLandscapeY + 15 * kChatLandscapeScale, kChatLandscapeScale);
 }
 
 }  // namespace scenes

@@ -8,6 +8,10 @@ class GameObject;
 
 namespace scenes {
 
+// Where the chat panels open in landscape, whose answers span the screen's width: the top-left corner
+// under the header's left end, smaller.
+inline constexpr float kChatLandscapeX = 20, kChatLandscapeY = 200, kChatLandscapeScale = 0.6f;
+
 void BuildChatPanel(engine::GameObject& canvas, engine::GameObject& managers);
 
 }  // namespace scenes

@@ -5,6 +5,7 @@
 #include "presentation/CheckWebGLQuizUI.h"
 #include "presentation/DeviceOrientation.h"
 #include "presentation/LeaderboardScreenAdj.h"
+#include "presentation/OrientationPlacements.h"
 #include "presentation/PortraitScreenFit.h"
 #include "presentation/ScreenAdjuster.h"
 #include "presentation/ScreenAdjusterQuizView.h"
@@ -108,7 +109,9 @@ void FitPortraitScreens(engine::GameObject& canvas, const GameScreens& s) {
     for (const auto& child : canvas.children()) {
         engine::GameObject* panel = child.get();
         const bool fills = panel->rect.anchorMin == engine::Vec2{0, 0} && panel->rect.anchorMax == engine::Vec2{1, 1};
-        if (fills && panel != s.quizCanvases && panel->name != "Background") panels.push_back(panel);
+        // Those placed by shape of their own (the chats) keep to the screen's corners instead.
+        if (fills && panel != s.quizCanvases && panel->name != "Background" && !panel->GetComponent<OrientationPlacements>())
+            panels.push_back(panel);
     }
     for (engine::GameObject* panel : panels) {
         panel->AddComponent<PortraitScreenFit>();

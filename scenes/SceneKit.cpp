@@ -27,6 +27,18 @@ engine::GameObject* Hidden(engine::GameObject* object) {
     return object;
 }
 
+void PlaceByShape(OrientationPlacements& root, engine::GameObject* object, bool centred, float x, float y, float scale) {
+    OrientationPlacements::Placement placement{object, object->rect, object->rect};
+    if (centred) {
+        engine::RectTransform& portrait = placement.portrait;
+        portrait.anchoredPosition.x += portrait.sizeDelta.x / 2 - 540;
+        portrait.anchorMin = portrait.anchorMax = portrait.pivot = {0.5f, 1};
+    }
+    placement.landscape.anchoredPosition = {x, -y};
+    placement.landscape.localScale = {scale, scale, 1};
+    root.placements.push_back(placement);
+}
+
 void PlaceAfter(engine::GameObject& object, const engine::GameObject& anchor) {
     const int at = anchor.GetSiblingIndex();
     object.SetSiblingIndex(object.GetSiblingIndex() < at ? at : at + 1);

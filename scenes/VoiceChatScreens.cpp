@@ -12,6 +12,7 @@
 #include "platform/ui/VerticalLayoutGroup.h"
 #include "room/LobbyManager.h"
 #include "scenes/Artwork.h"
+#include "scenes/ChatPanel.h"
 #include "scenes/Palette.h"
 #include "scenes/SceneKit.h"
 
@@ -185,6 +186,13 @@ void BuildVoiceChatScreens(engine::GameObject& canvas, engine::GameObject& manag
     BuildVoicePanel(*menu, *voice, managers);
     BuildTextPanel(*menu, *voice);
     CloseOthersOnOpen(*voice, managers);
+    // In landscape the entries go to the top-left corner beside the room chat's, the panels under them.
+    auto* placements = root->AddComponent<OrientationPlacements>();
+    PlaceByShape(*placements, login, false, 140, 20);
+    PlaceByShape(*placements, voiceButton, false, 140, 20);
+    PlaceByShape(*placements, textButton, false, 260, 20);
+    for (engine::GameObject* panel : {voice->voiceChatScreen.get(), voice->textChatScreen.get()})
+        PlaceByShape(*placements, panel, true, kChatLandscapeX, kChatLandscapeY, kChatLandscapeScale);
 
     auto* note = Popup("HeadsetNote", &canvas, "Use a headset for voice chat, so the others do not hear themselves.");
     engine::Ref<LobbyManager> lobbyRef(&lobby);

@@ -91,7 +91,8 @@ std::vector<PlacedControl> PlacedControls(const Drawn& drawn) {
     for (engine::GameObject* object : drawn.objects) {
         auto* control = object->GetComponent<ui::Selectable>();
         auto* graphic = object->GetComponent<ui::Graphic>();
-        if (!control || !control->isActiveAndEnabled() || !graphic || !graphic->raycastTarget) continue;
+        // A widget switched off for a moment (an answer while it types itself in) still shows as a control.
+        if (!control || !graphic || !graphic->raycastTarget || !graphic->isActiveAndEnabled()) continue;
         const engine::Rect rect = ui::WorldRect(*object);
         // One parked off the screen (a sub-menu button slid out) is not shown.
         if (rect.width <= 0 || rect.height <= 0 || !drawn.canvas.at(object)->CanvasRect().Contains(rect.center())) continue;

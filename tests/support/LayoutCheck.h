@@ -1,6 +1,7 @@
 #pragma once
 // A check of the interface as shown, over the object tree: the faults a player would see or hit.
-//   - a control (a widget or a click area) that a click at its centre reaches lies partly off the screen;
+//   - a control (a widget, even one switched off for a moment, or a click area) that a click at its centre
+//     reaches lies partly off the screen;
 //   - two such controls overlap, so a tap near their common edge goes to the wrong one;
 //   - such a control and a label of another object overlap, the label not hidden by an opaque panel;
 //   - a control lies under a panel that is neither a screen (or its column) nor a modal's backdrop;
