@@ -7,7 +7,9 @@ void PortraitScreenFit::Update() {
     const engine::GameObject* parent = gameObject().parent();
     if (!parent) return;
     const engine::Rect parentRect = ui::LocalRect(*parent);
-    const bool wide = parentRect.width * portraitSize.y > parentRect.height * portraitSize.x + 0.5f;
+    const bool landscape = parentRect.width >= parentRect.height;
+    const bool wide = parentRect.width * portraitSize.y > parentRect.height * portraitSize.x + 0.5f &&
+                      !(landscape && fillInLandscape);
     if (wide == wide_ && (!wide || parentRect.height == parentHeight_)) return;
     wide_ = wide;
     parentHeight_ = parentRect.height;

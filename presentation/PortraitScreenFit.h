@@ -9,6 +9,9 @@
 class PortraitScreenFit : public engine::Component {
 public:
     engine::Vec2 portraitSize{1080, 1920};
+    // A panel with a landscape layout of its own fills a landscape parent too; it is a column only on a
+    // wide portrait one.
+    bool fillInLandscape = false;
 
     void Update() override;
 

@@ -39,6 +39,7 @@
 #include "presentation/ArabicTranslatorCtrl.h"
 #include "scenes/TextAndMotion.h"
 #include "scenes/OnScreenKeyboard.h"
+#include "scenes/LobbyLandscape.h"
 #include "scenes/QuizLayouts.h"
 #include "scenes/SceneKit.h"
 #include "scenes/SoundAndTutorial.h"
@@ -150,6 +151,7 @@ void BuildMainGame(engine::Scene&) {
     LayerChatUnderOverlays(*canvasObject, screens, entry);
     // The on-screen keyboard, over the chat panel whose field it may type into.
     BuildOnScreenKeyboard(*canvasObject);
+    PlaceLobbyForLandscape(*canvasObject, entry);
     FitPortraitScreens(*canvasObject, screens);
     managers->AddComponent<ArabicTranslatorCtrl>()->UIRoots = {canvasObject};
     for (auto* button : screens.answerButtons) button->FindChild("AnswerText")->tag = "flipAlingnmentToArabic";

@@ -102,21 +102,18 @@ void AddAdapters(const GameScreens& s, engine::GameObject& managers) {
     leaderboard->UnitsSize = 10;
 }
 
-}  // namespace
+bool Fills(const engine::GameObject& panel) {
+    return panel.rect.anchorMin == engine::Vec2{0, 0} && panel.rect.anchorMax == engine::Vec2{1, 1};
+}
 
-void FitPortraitScreens(engine::GameObject& canvas, const GameScreens& s) {
-    std::vector<engine::GameObject*> panels;
-    for (const auto& child : canvas.children()) {
-        engine::GameObject* panel = child.get();
-        const bool fills = panel->rect.anchorMin == engine::Vec2{0, 0} && panel->rect.anchorMax == engine::Vec2{1, 1};
-        // Those placed by shape of their own (the chats) keep to the screen's corners instead.
-        if (fills && panel != s.quizCanvases && panel->name != "Background" && !panel->GetComponent<OrientationPlacements>())
-            panels.push_back(panel);
-    }
+// Each panel becomes a column on a wider screen, and one with a picture gets its sides backed.
+void FitColumns(engine::GameObject& parent, const std::vector<engine::GameObject*>& panels) {
     for (engine::GameObject* panel : panels) {
-        panel->AddComponent<PortraitScreenFit>();
+        auto* fit = panel->AddComponent<PortraitScreenFit>();
+        // The lobby and its settings sub-menu have a landscape layout of their own.
+        fit->fillInLandscape = panel->GetComponent<OrientationPlacements>() != nullptr;
         if (!panel->GetComponent<ui::Graphic>()) continue;
-        auto* backdrop = engine::GameObject::Create(panel->name + "Backdrop", &canvas);
+        auto* backdrop = engine::GameObject::Create(panel->name + "Backdrop", &parent);
         backdrop->rect.anchorMin = {0, 0};
         backdrop->rect.anchorMax = {1, 1};
         backdrop->rect.sizeDelta = {};
@@ -124,6 +121,24 @@ void FitPortraitScreens(engine::GameObject& canvas, const GameScreens& s) {
         PlaceAfter(*backdrop, *panel);
         panel->SetSiblingIndex(backdrop->GetSiblingIndex());
     }
+}
+
+}  // namespace
+
+void FitPortraitScreens(engine::GameObject& canvas, const GameScreens& s) {
+    std::vector<engine::GameObject*> panels, views;
+    for (const auto& child : canvas.children()) {
+        engine::GameObject* panel = child.get();
+        // The chats keep to the screen's corners instead.
+        const bool chat = panel->name == "ChatCanvas" || panel->name == "VoiceChat";
+        if (Fills(*panel) && panel != s.quizCanvases && panel->name != "Background" && !chat) panels.push_back(panel);
+    }
+    FitColumns(canvas, panels);
+    // The views over the lobby (the mode screens) are columns inside it when it fills a landscape screen.
+    engine::GameObject& lobby = *canvas.FindChild("RegistrationCanvas");
+    for (const auto& child : lobby.children())
+        if (Fills(*child) && child->GetComponent<ui::Graphic>()) views.push_back(child.get());
+    FitColumns(lobby, views);
 }
 
 void BuildQuizLayouts(const GameScreens& s, engine::GameObject& canvas, engine::GameObject& managers) {

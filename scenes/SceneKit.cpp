@@ -34,8 +34,13 @@ void PlaceByShape(OrientationPlacements& root, engine::GameObject* object, bool 
         portrait.anchoredPosition.x += portrait.sizeDelta.x / 2 - 540;
         portrait.anchorMin = portrait.anchorMax = portrait.pivot = {0.5f, 1};
     }
-    placement.landscape.anchoredPosition = {x, -y};
-    placement.landscape.localScale = {scale, scale, 1};
+    engine::RectTransform& landscape = placement.landscape;
+    // One that fills its parent is placed as the portrait screen it is laid out for.
+    if (landscape.anchorMin != landscape.anchorMax) landscape.sizeDelta = {1080, 1920};
+    landscape.anchorMin = landscape.anchorMax = {0, 1};
+    landscape.pivot = {0, 1};
+    landscape.anchoredPosition = {x, -y};
+    landscape.localScale = {scale, scale, 1};
     root.placements.push_back(placement);
 }
 

@@ -24,8 +24,9 @@ engine::GameObject* Fill(const std::string& name, engine::GameObject* parent);
 // The object, hidden until a screen shows it.
 engine::GameObject* Hidden(engine::GameObject* object);
 // Records the object's placement for portrait (centred across a wider screen as it lies across a 1080-wide
-// one when `centred`, else kept at the left) and, for landscape, the top-left corner at x, y of its parent
-// at `scale`. The root's placements apply them.
+// one when `centred`, else kept at the left) and, for landscape, its top-left corner at x, y of its parent
+// at `scale` (one filling its parent is placed as the 1080 × 1920 screen it is laid out for). The root's
+// placements apply them.
 void PlaceByShape(OrientationPlacements& root, engine::GameObject* object, bool centred, float x, float y,
                   float scale = 1);
 // Moves the object among its siblings to be drawn (and clicked) right after `anchor`.

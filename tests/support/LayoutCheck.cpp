@@ -179,9 +179,13 @@ std::vector<std::string> LayoutFaults() {
         }
     }
 
+    // What hides a label drawn under it: an opaque picture, or a modal's shade (the label is then part of
+    // the screen behind the modal).
     std::vector<const ui::Image*> opaque;
     for (engine::GameObject* object : drawn.objects)
-        if (auto* image = object->GetComponent<ui::Image>(); image && ShownAlpha(*image) >= 0.9f) opaque.push_back(image);
+        if (auto* image = object->GetComponent<ui::Image>();
+            image && (ShownAlpha(*image) >= 0.9f || (ShownAlpha(*image) >= 0.3f && TakesClicks(*object))))
+            opaque.push_back(image);
     for (engine::GameObject* object : drawn.objects) {
         auto* label = object->GetComponent<ui::Text>();
         if (!label || label->text.empty() || ShownAlpha(*label) < 0.1f) continue;
@@ -189,11 +193,14 @@ std::vector<std::string> LayoutFaults() {
         if (ink.width <= 0) continue;
         for (const ShownControl& c : controls) {
             if (IsWithin(*object, *c.object) || IsWithin(*c.object, *object) || !Overlap(ink, c.rect)) continue;
-            // An opaque panel drawn over the label, and not part of the control, hides it.
+            // A cover drawn over the label where the two meet, and not part of the control, hides it there.
+            const engine::Rect meet{std::max(ink.x, c.rect.x), std::max(ink.y, c.rect.y),
+                                    std::min(ink.xMax(), c.rect.xMax()) - std::max(ink.x, c.rect.x),
+                                    std::min(ink.yMax(), c.rect.yMax()) - std::max(ink.y, c.rect.y)};
             const bool hidden = std::any_of(opaque.begin(), opaque.end(), [&](const ui::Image* cover) {
                 const engine::GameObject& at = cover->gameObject();
                 return drawn.order.at(&at) > drawn.order.at(object) && !IsWithin(at, *c.object) &&
-                       Covers(ui::WorldRect(at), ink);
+                       Covers(ui::WorldRect(at), meet);
             });
             if (!hidden) faults.push_back(Name(*c.object) + " and the label " + Name(*object) + " overlap");
         }

@@ -3,7 +3,8 @@
 //   - a control (a widget, even one switched off for a moment, or a click area) that a click at its centre
 //     reaches lies partly off the screen;
 //   - two such controls overlap, so a tap near their common edge goes to the wrong one;
-//   - such a control and a label of another object overlap, the label not hidden by an opaque panel;
+//   - such a control and a label of another object overlap, the label not hidden by an opaque panel or a
+//     modal's shade;
 //   - a control lies under a panel that is neither a screen (or its column) nor a modal's backdrop;
 //   - a modal's shaded backdrop leaves part of the screen undimmed, or a control outside it live.
 // A control that a click at its centre cannot reach (under a modal's backdrop or another screen, or parked
