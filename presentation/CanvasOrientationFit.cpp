@@ -8,9 +8,10 @@ void CanvasOrientationFit::Update() {
     auto* canvas = gameObject().GetComponent<ui::Canvas>();
     if (!canvas || device::Screen::width() <= 0 || device::Screen::height() <= 0) return;
     const bool landscape = device::Screen::IsLandscape();
-    canvas->referenceResolution = landscape ? landscapeReference : portraitReference;
-    // A portrait screen wider than the reference (a tablet) keeps the reference height and gains width.
+    const engine::Vec2 reference = landscape ? landscapeReference : portraitReference;
+    canvas->referenceResolution = reference;
+    // A screen wider than the reference keeps the reference height and gains width; a narrower one keeps
+    // the reference width and gains height.
     const float aspect = static_cast<float>(device::Screen::width()) / static_cast<float>(device::Screen::height());
-    const bool wide = aspect > portraitReference.x / portraitReference.y;
-    canvas->matchWidthOrHeight = landscape || wide ? 1.0f : 0.0f;
+    canvas->matchWidthOrHeight = aspect > reference.x / reference.y ? 1.0f : 0.0f;
 }
