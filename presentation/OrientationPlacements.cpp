@@ -5,9 +5,14 @@
 
 void OrientationPlacements::Update() {
     if (device::Screen::width() <= 0 || device::Screen::height() <= 0) return;
-    const int landscape = device::Screen::IsLandscape() ? 1 : 0;
-    if (landscape == landscape_) return;
-    landscape_ = landscape;
-    for (const Placement& p : placements)
-        if (p.object) p.object->rect = landscape ? p.landscape : p.portrait;
+    const bool landscape = device::Screen::IsLandscape();
+    const bool inLobby = lobby && lobby->activeInHierarchy();
+    const int placed = (landscape ? 1 : 0) + (inLobby ? 2 : 0);
+    if (placed == placed_) return;
+    placed_ = placed;
+    for (const Placement& p : placements) {
+        if (!p.object) continue;
+        const auto& lobbyForm = landscape ? p.lobbyLandscape : p.lobbyPortrait;
+        p.object->rect = inLobby && lobbyForm ? *lobbyForm : landscape ? p.landscape : p.portrait;
+    }
 }

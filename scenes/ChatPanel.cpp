@@ -54,10 +54,16 @@ void BuildChatPanel(engine::GameObject& canvas, engine::GameObject& managers) {
 
     // In landscape the button goes to the top-left corner, left of the header, and the panel under it.
     auto* placements = chatCanvas->AddComponent<OrientationPlacements>();
+    placements->lobby = canvas.FindChild("RegistrationCanvas");
     PlaceByShape(*placements, open, false, 20, 20);
     PlaceByShape(*placements, panel, true, kChatLandscapeX, kChatLandscapeY, kChatLandscapeScale);
-    PlaceByShape(*placements, close, true, kChatLandscapeX + 870 * kChatLandscapeScale,
-                 kChatLandscapeY + 15 * kChatLandscapeScale, kChatLandscapeScale);
+    AlsoInLobby(*placements, kChatLobbyY, kChatLandscapeX, kChatLobbyLandscapeY);
+    // The close button keeps to the panel's top-right corner.
+    const float closeX = 870, closeY = 15;
+    PlaceByShape(*placements, close, true, kChatLandscapeX + closeX * kChatLandscapeScale,
+                 kChatLandscapeY + closeY * kChatLandscapeScale, kChatLandscapeScale);
+    AlsoInLobby(*placements, kChatLobbyY + closeY, kChatLandscapeX + closeX * kChatLandscapeScale,
+                kChatLobbyLandscapeY + closeY * kChatLandscapeScale);
 }
 
 }  // namespace scenes

@@ -14,12 +14,13 @@ void PlaceLobbyForLandscape(engine::GameObject& canvas, const RegistrationScreen
     } parts[] = {
         {"SettingsTap", 0, 0, 1},
         {"AlertSign", 45, 50, 1},
-        {"Campaign", 170, 40, 1},
-        {"MusicButton", 380, 40, 1},
-        {"Modes", 600, 40, 1},
+        // Right of the corner the chats' buttons take in a room.
+        {"Campaign", 400, 40, 1},
+        {"MusicButton", 610, 40, 1},
+        {"Modes", 830, 40, 1},
         {"Title", 0, 170, 0.8f},
         {"TitleUnderline", 0, 274, 0.8f},
-        {"TutorialButton", 300, 450, 1},
+        {"TutorialButton", 300, 470, 1},
         {"PendingUserFiles", 0, 960, 0.8f},
         {"CreateJoinRoom/PlayerForm", 960, 140, 0.85f},
         {"CreateJoinRoom/Consent", 1036, 560, 0.85f},

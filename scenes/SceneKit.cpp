@@ -28,7 +28,7 @@ engine::GameObject* Hidden(engine::GameObject* object) {
 }
 
 void PlaceByShape(OrientationPlacements& root, engine::GameObject* object, bool centred, float x, float y, float scale) {
-    OrientationPlacements::Placement placement{object, object->rect, object->rect};
+    OrientationPlacements::Placement placement{object, object->rect, object->rect, {}, {}};
     if (centred) {
         engine::RectTransform& portrait = placement.portrait;
         portrait.anchoredPosition.x += portrait.sizeDelta.x / 2 - 540;
@@ -42,6 +42,14 @@ void PlaceByShape(OrientationPlacements& root, engine::GameObject* object, bool 
     landscape.anchoredPosition = {x, -y};
     landscape.localScale = {scale, scale, 1};
     root.placements.push_back(placement);
+}
+
+void AlsoInLobby(OrientationPlacements& root, float portraitY, float landscapeX, float landscapeY) {
+    OrientationPlacements::Placement& placement = root.placements.back();
+    placement.lobbyPortrait = placement.portrait;
+    placement.lobbyPortrait->anchoredPosition.y = -portraitY;
+    placement.lobbyLandscape = placement.landscape;
+    placement.lobbyLandscape->anchoredPosition = {landscapeX, -landscapeY};
 }
 
 void PlaceAfter(engine::GameObject& object, const engine::GameObject& anchor) {

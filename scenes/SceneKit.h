@@ -29,6 +29,9 @@ engine::GameObject* Hidden(engine::GameObject* object);
 // placements apply them.
 void PlaceByShape(OrientationPlacements& root, engine::GameObject* object, bool centred, float x, float y,
                   float scale = 1);
+// Gives the placement recorded last, while the root's lobby shows, the top at `portraitY` in portrait and
+// the top-left corner at x, y in landscape.
+void AlsoInLobby(OrientationPlacements& root, float portraitY, float landscapeX, float landscapeY);
 // Moves the object among its siblings to be drawn (and clicked) right after `anchor`.
 void PlaceAfter(engine::GameObject& object, const engine::GameObject& anchor);
 // An object of the given size centred on the parent's centre, offset by dx, dy (y downwards).

@@ -188,11 +188,14 @@ void BuildVoiceChatScreens(engine::GameObject& canvas, engine::GameObject& manag
     CloseOthersOnOpen(*voice, managers);
     // In landscape the entries go to the top-left corner beside the room chat's, the panels under them.
     auto* placements = root->AddComponent<OrientationPlacements>();
+    placements->lobby = canvas.FindChild("RegistrationCanvas");
     PlaceByShape(*placements, login, false, 140, 20);
     PlaceByShape(*placements, voiceButton, false, 140, 20);
     PlaceByShape(*placements, textButton, false, 260, 20);
-    for (engine::GameObject* panel : {voice->voiceChatScreen.get(), voice->textChatScreen.get()})
+    for (engine::GameObject* panel : {voice->voiceChatScreen.get(), voice->textChatScreen.get()}) {
         PlaceByShape(*placements, panel, true, kChatLandscapeX, kChatLandscapeY, kChatLandscapeScale);
+        AlsoInLobby(*placements, kChatLobbyY, kChatLandscapeX, kChatLobbyLandscapeY);
+    }
 
     auto* note = Popup("HeadsetNote", &canvas, "Use a headset for voice chat, so the others do not hear themselves.");
     engine::Ref<LobbyManager> lobbyRef(&lobby);

@@ -11,6 +11,8 @@
 #include "content/UpdateAPIManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/io/Files.h"
+#include "platform/io/Json.h"
+#include "platform/io/Prefs.h"
 #include "platform/media/ImageCodec.h"
 #include "platform/render/OffscreenBackend.h"
 #include "platform/ui/Button.h"
@@ -18,6 +20,7 @@
 #include "quiz/GameMngr.h"
 #include "quiz/GameUIMngr.h"
 #include "quiz/QuizMngr.h"
+#include "tests/support/GeneralQuestion.h"
 #include "tests/support/LayoutCheck.h"
 #include "tests/support/MainGameFixture.h"
 
@@ -137,6 +140,47 @@ TEST_F(LayoutCheck, EveryScreenOfAGameHoldsInEveryShape) {
     ASSERT_TRUE(RunUntil([] { return GameUIMngr::Instance->endSessionUIGO->activeSelf(); }, 20));
     Advance(3);
     ExpectClean("end of the session");
+}
+
+// A campaign of the content tree that allows voice chat, with a few questions, selected.
+void WriteVoiceCampaign(const std::filesystem::path& root) {
+    Quiz quiz;
+    for (int i = 0; i < 3; ++i) {
+        Question q = testsupport::GeneralQuestion(700 + i, i);
+        q.answers = {{"Right " + std::to_string(i), true}, {"Wrong " + std::to_string(i), false}};
+        quiz.questionList.push_back(q);
+    }
+    io::Files::WriteAll(root / "Questions/Talk/en/Question.json", io::ToJson(quiz, true));
+    io::Files::WriteAll(root / "api_json", R"({"campaigns":[{"id":4,"name":"Talk","distributionModel":"B2C",
+        "compatibleGames":["Quillora"],"isVoiceChatAvailable":true,
+        "translations":[{"language":"en","name":"Talk","description":"Talk"}],
+        "characters":[{"name":"General","code":"1","translations":[{"language":"en","name":"General"}]}],
+        "questions":[{"id":700,"category":{"id":9,"name":"General"}}]}]})");
+    io::Prefs::SetString("SelectedCampaignPrefs", "Talk");
+    io::Prefs::SetString("SelectedLanguagePrefs", "en");
+}
+
+TEST_F(LayoutCheck, TheVoiceChatsPanelsHoldInTheRoomAndDuringPlay) {
+    WriteVoiceCampaign(data / "UpdateData");
+    LoadMainGame();
+    // The saved-form offer is decided half a second after the form shows: a player is not quicker.
+    ASSERT_TRUE(RunUntil([&] { return Shown("MainCanvas/RegistrationCanvas/CreateJoinRoom/PlayerForm/Name"); }, 15));
+    Advance(1);
+    const std::string menu = "MainCanvas/VoiceChat/ChatMenu/";
+    RegisterAndStart("Ada", [&] {
+        ASSERT_TRUE(RunUntil([&] { return Shown(menu + "VoiceButton"); }, 10)) << "no voice login";
+        ASSERT_TRUE(Click(menu + "VoiceButton"));
+        ExpectClean("room with voice chat");
+        ASSERT_TRUE(Click(menu + "TextChatButton"));
+        EXPECT_FALSE(Shown(menu + "VoicePanel")) << "two chat panels open at once";
+        ExpectClean("room with voice text chat");
+        ASSERT_TRUE(Click(menu + "VoiceButton"));
+    });
+    ASSERT_TRUE(RunUntil([] { return QuizMngr::Instance->quizCanvas->activeSelf(); }, 30));
+    Advance(3);
+    ExpectClean("question with voice chat");
+    ASSERT_TRUE(Click("MainCanvas/ChatCanvas/OpenChat"));
+    EXPECT_FALSE(Shown(menu + "VoicePanel")) << "two chat panels open at once";
 }
 
 // How a popup of the main canvas lets the player out: a button that closes it, one that moves on (a
