@@ -101,6 +101,15 @@ shot no_content_server
 xdotool mousemove --window "$wid" 270 810 click 1   # Close
 shot form_again
 white form_again 270 240 || fail "the settings menu's Close did not bring the form back"
+# The lobby in landscape: the form on the right half, its name field at 518..900 × 70..121 px.
+xdotool windowsize "$wid" 960 540
+await "New Orientation : Landscape" 5
+shot lobby_landscape
+white lobby_landscape 700 80 || fail "landscape lobby: no name field on the right ($(pixel lobby_landscape 700 80))"
+white lobby_landscape 200 80 && fail "landscape lobby: a form field on the left"
+xdotool windowsize "$wid" 540 960
+await_count "New Orientation : Portrait" 2 5
+sleep 0.5
 click_until 270 240 "FocusInput: Name" 5
 type_keys "Tess"
 await "Current name value Tess$" 5
@@ -121,12 +130,12 @@ click_until 270 745 "ActivateQuizCanvas True" 20    # Start game
 click_until 270 457 "Answer state:" 30              # answer A of the first question
 await_count "ActivateQuizCanvas True" 2 60
 xdotool windowsize "$wid" 960 540
-await "New Orientation : Landscape" 5
+await_count "New Orientation : Landscape" 2 5
 shot landscape
 # Answer B of the landscape layout, in the right-hand column.
 click_until 695 412 "Answer state:" 30
 xdotool windowsize "$wid" 540 960
-await_count "New Orientation : Portrait" 2 5
+await_count "New Orientation : Portrait" 3 5
 await_count "ActivateQuizCanvas True" 3 60
 sleep 1
 shot portrait
@@ -142,6 +151,7 @@ quiz_pid=""
 size() { identify -format '%wx%h' "$outdir/$1.png"; }
 [ "$(size landscape)" = 960x540 ] || fail "landscape screenshot is $(size landscape)"
 [ "$(size portrait)" = 540x960 ] || fail "portrait screenshot is $(size portrait)"
+[ "$(size lobby_landscape)" = 960x540 ] || fail "landscape lobby screenshot is $(size lobby_landscape)"
 # Landscape: answers in two columns, so the right half holds an answer button. Portrait: one column, so the
 # same point lies beside the buttons, and the first button spans the middle.
 # The points lie in a button's upper part, above its one line of text, so an answer's letters never cover them.
