@@ -7,7 +7,8 @@ namespace scenes {
 void PlaceLobbyForLandscape(engine::GameObject& canvas, const RegistrationScreens& entry) {
     engine::GameObject& lobby = *entry.registrationCanvas;
     auto* placements = lobby.AddComponent<OrientationPlacements>();
-    // Where each part's top-left corner goes on the 1920 × 1080 landscape canvas, and at what scale.
+    // Where each part's top-left corner goes on the 1920 × 1080 landscape canvas (a band of it in the middle
+    // of a wider one), and at what scale.
     const struct {
         const char* path;
         float x, y, scale;
@@ -29,10 +30,10 @@ void PlaceLobbyForLandscape(engine::GameObject& canvas, const RegistrationScreen
     };
     for (const auto& part : parts)
         if (engine::GameObject* object = lobby.FindChild(part.path))
-            PlaceByShape(*placements, object, false, part.x, part.y, part.scale);
+            PlaceByShape(*placements, object, false, part.x, part.y, part.scale, true);
     // The sub-menu's row (built 322 below its top, from x 140) under the title on the left.
     if (engine::GameObject* subMenu = canvas.FindChild("SubMenu"))
-        PlaceByShape(*subMenu->AddComponent<OrientationPlacements>(), subMenu, false, -45, 88.5f, 0.75f);
+        PlaceByShape(*subMenu->AddComponent<OrientationPlacements>(), subMenu, false, -45, 88.5f, 0.75f, true);
 }
 
 }  // namespace scenes

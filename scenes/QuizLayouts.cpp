@@ -75,6 +75,14 @@ void AnchorForBothShapes(const GameScreens& s) {
         KeepAt(header, kTopCentre, kPortrait);
     KeepAt(s.endSessionPanel->FindChild("InGameControls"), kBottomCentre, kPortrait);
     KeepAt(s.explanationPanel, kBottomCentre, kPortrait);
+    // The landscape record pads the counters from the left of a 1920-wide screen: on a wider one they keep
+    // to its top-right corner.
+    engine::GameObject& progress = s.progressGrid->gameObject();
+    OrientationPlacements::Placement counters{&progress, progress.rect, progress.rect, {}, {}};
+    counters.landscape.anchorMin = counters.landscape.anchorMax = counters.landscape.pivot = {1, 1};
+    counters.landscape.sizeDelta = {1920, 1080};
+    counters.landscape.anchoredPosition = {};
+    s.quizCanvases->AddComponent<OrientationPlacements>()->placements.push_back(counters);
     KeepAt(s.rulesPanel->FindChild("RulesBox"), kCentre, kPortrait);
     StretchAcross(s.questionScreen);
     const engine::Vec2 screenSize{kPortrait.x, s.questionScreen->rect.sizeDelta.y};

@@ -27,7 +27,8 @@ engine::GameObject* Hidden(engine::GameObject* object) {
     return object;
 }
 
-void PlaceByShape(OrientationPlacements& root, engine::GameObject* object, bool centred, float x, float y, float scale) {
+void PlaceByShape(OrientationPlacements& root, engine::GameObject* object, bool centred, float x, float y, float scale,
+                  bool landscapeCentred) {
     OrientationPlacements::Placement placement{object, object->rect, object->rect, {}, {}};
     if (centred) {
         engine::RectTransform& portrait = placement.portrait;
@@ -37,9 +38,9 @@ void PlaceByShape(OrientationPlacements& root, engine::GameObject* object, bool 
     engine::RectTransform& landscape = placement.landscape;
     // One that fills its parent is placed as the portrait screen it is laid out for.
     if (landscape.anchorMin != landscape.anchorMax) landscape.sizeDelta = {1080, 1920};
-    landscape.anchorMin = landscape.anchorMax = {0, 1};
+    landscape.anchorMin = landscape.anchorMax = {landscapeCentred ? 0.5f : 0, 1};
     landscape.pivot = {0, 1};
-    landscape.anchoredPosition = {x, -y};
+    landscape.anchoredPosition = {landscapeCentred ? x - 960 : x, -y};
     landscape.localScale = {scale, scale, 1};
     root.placements.push_back(placement);
 }

@@ -25,10 +25,11 @@ engine::GameObject* Fill(const std::string& name, engine::GameObject* parent);
 engine::GameObject* Hidden(engine::GameObject* object);
 // Records the object's placement for portrait (centred across a wider screen as it lies across a 1080-wide
 // one when `centred`, else kept at the left) and, for landscape, its top-left corner at x, y of its parent
-// at `scale` (one filling its parent is placed as the 1080 × 1920 screen it is laid out for). The root's
+// at `scale` (one filling its parent is placed as the 1080 × 1920 screen it is laid out for); with
+// `landscapeCentred` x counts from the left of a 1920-wide band in the middle of a wider parent. The root's
 // placements apply them.
 void PlaceByShape(OrientationPlacements& root, engine::GameObject* object, bool centred, float x, float y,
-                  float scale = 1);
+                  float scale = 1, bool landscapeCentred = false);
 // Gives the placement recorded last, while the root's lobby shows, the top at `portraitY` in portrait and
 // the top-left corner at x, y in landscape.
 void AlsoInLobby(OrientationPlacements& root, float portraitY, float landscapeX, float landscapeY);

@@ -30,7 +30,7 @@ struct Shape {
     const char* name;
     int width, height;
 };
-constexpr Shape kShapes[] = {{"9x16", 540, 960}, {"3x4", 720, 960}, {"landscape", 960, 540}, {"4x3", 1024, 768}};
+constexpr Shape kShapes[] = {{"9x16", 540, 960}, {"3x4", 720, 960}, {"landscape", 960, 540}, {"4x3", 1024, 768}, {"21x9", 1260, 540}};
 
 std::string Joined(const std::vector<std::string>& lines) {
     std::string all;

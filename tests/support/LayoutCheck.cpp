@@ -113,8 +113,8 @@ engine::GameObject* TopModal(const Drawn& drawn) {
         const auto* image = object->GetComponent<ui::Image>();
         const engine::Rect rect = ui::WorldRect(*object), screen = drawn.canvas.at(object)->CanvasRect();
         const float alpha = image ? ShownAlpha(*image) : 0;
-        if (alpha >= 0.3f && alpha < 0.9f && TakesClicks(*object) && rect.width * rect.height >= screen.width * screen.height / 4)
-            modal = object;
+        // A shade of the screen's whole height: a backdrop, its column or a strip beside the column.
+        if (alpha >= 0.3f && alpha < 0.9f && TakesClicks(*object) && rect.height >= screen.height - kSlack) modal = object;
     }
     return modal;
 }
