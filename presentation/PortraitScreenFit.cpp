@@ -18,11 +18,16 @@ void PortraitScreenFit::Update() {
     rect.pivot = {0.5f, 0.5f};
     rect.anchoredPosition = {};
     if (wide) {
-        const float scale = parentHeight / portraitSize.y;
+        // In landscape a panel whose content keeps to a band shows that band at the parent's full height.
+        const bool banded = landscape && landscapeBandHeight > 0;
+        const float shown = banded ? landscapeBandHeight : portraitSize.y;
+        columnScale_ = parentHeight / shown;
         rect.anchorMin = rect.anchorMax = {0.5f, 0.5f};
         rect.sizeDelta = portraitSize;
-        rect.localScale = {scale, scale, 1};
+        rect.localScale = {columnScale_, columnScale_, 1};
+        if (banded) rect.anchoredPosition.y = (landscapeBandTop + shown / 2 - portraitSize.y / 2) * columnScale_;
     } else {
+        columnScale_ = 0;
         rect.anchorMin = {0, 0};
         rect.anchorMax = {1, 1};
         rect.sizeDelta = {};

@@ -12,10 +12,16 @@ public:
     // A panel with a landscape layout of its own fills a landscape parent too; it is a column only on a
     // wide portrait one.
     bool fillInLandscape = false;
+    // A panel whose content lies in a band of its height (a popup's box, from the top down) shows just
+    // that band in landscape, larger; none (0) shows the whole column.
+    float landscapeBandTop = 0, landscapeBandHeight = 0;
 
     void Update() override;
+    // The column's scale while the panel is a column, else 0.
+    float ColumnScale() const { return columnScale_; }
 
 private:
+    float columnScale_ = 0;
     bool wide_ = false;
     float parentHeight_ = 0;
 };

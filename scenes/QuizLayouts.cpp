@@ -12,7 +12,7 @@
 #include "presentation/ScreenBackdrop.h"
 #include "presentation/ScreenShapeBridge.h"
 #include "presentation/WebGLScreenFix.h"
-#include "platform/ui/Graphic.h"
+#include "platform/ui/Image.h"
 #include "scenes/SceneKit.h"
 
 namespace scenes {
@@ -114,17 +114,23 @@ bool Fills(const engine::GameObject& panel) {
     return panel.rect.anchorMin == engine::Vec2{0, 0} && panel.rect.anchorMax == engine::Vec2{1, 1};
 }
 
-// Each panel becomes a column on a wider screen, and one with a picture gets its sides backed.
+// Each panel becomes a column on a wider screen, and one with a picture gets a backdrop across the screen.
 void FitColumns(engine::GameObject& parent, const std::vector<engine::GameObject*>& panels) {
     for (engine::GameObject* panel : panels) {
         auto* fit = panel->AddComponent<PortraitScreenFit>();
         // The lobby and its settings sub-menu have a landscape layout of their own.
         fit->fillInLandscape = panel->GetComponent<OrientationPlacements>() != nullptr;
-        if (!panel->GetComponent<ui::Graphic>()) continue;
+        // A popup's box (and the rules') lies in the middle band, which a landscape screen shows larger.
+        if (panel->FindChild("Box") || panel->FindChild("RulesBox")) {
+            fit->landscapeBandTop = 400;
+            fit->landscapeBandHeight = 1100;
+        }
+        if (!panel->GetComponent<ui::Image>()) continue;
         auto* backdrop = engine::GameObject::Create(panel->name + "Backdrop", &parent);
         backdrop->rect.anchorMin = {0, 0};
         backdrop->rect.anchorMax = {1, 1};
         backdrop->rect.sizeDelta = {};
+        backdrop->AddComponent<ui::Image>()->SetEnabled(false);
         backdrop->AddComponent<ScreenBackdrop>()->panel = panel;
         PlaceAfter(*backdrop, *panel);
         panel->SetSiblingIndex(backdrop->GetSiblingIndex());
@@ -145,7 +151,7 @@ void FitPortraitScreens(engine::GameObject& canvas, const GameScreens& s) {
     // The views over the lobby (the mode screens) are columns inside it when it fills a landscape screen.
     engine::GameObject& lobby = *canvas.FindChild("RegistrationCanvas");
     for (const auto& child : lobby.children())
-        if (Fills(*child) && child->GetComponent<ui::Graphic>()) views.push_back(child.get());
+        if (Fills(*child) && child->GetComponent<ui::Image>()) views.push_back(child.get());
     FitColumns(lobby, views);
 }
 

@@ -153,7 +153,14 @@ std::vector<std::string> LayoutFaults() {
     }
     // A modal dims the whole screen and leaves no control but its own live.
     if (engine::GameObject* modal = TopModal(drawn)) {
-        // Points across the screen each reach the modal or a shade of its colour beside it.
+        // A bare shade is the backdrop of the panel drawn right after it, whose controls are the modal's.
+        engine::GameObject* owner = modal;
+        if (modal->childCount() == 0 && modal->parent()) {
+            const size_t next = static_cast<size_t>(modal->GetSiblingIndex()) + 1;
+            if (next < modal->parent()->childCount()) owner = modal->parent()->GetChild(next);
+        }
+        const auto ofModal = [&](const engine::GameObject& object) { return IsWithin(object, *modal) || IsWithin(object, *owner); };
+        // Points across the screen each reach the modal or a shade of its colour.
         const engine::Rect screen = drawn.canvas.at(modal)->CanvasRect();
         const media::Color shade = modal->GetComponent<ui::Image>()->color;
         bool dimmed = true;
@@ -161,11 +168,11 @@ std::vector<std::string> LayoutFaults() {
             for (float fy : {0.02f, 0.5f, 0.98f}) {
                 engine::GameObject* hit = ui::EventSystem::Instance->Raycast({screen.x + fx * screen.width, screen.y + fy * screen.height});
                 const auto* image = hit ? hit->GetComponent<ui::Image>() : nullptr;
-                dimmed = dimmed && hit && (IsWithin(*hit, *modal) || (image && image->color == shade));
+                dimmed = dimmed && hit && (ofModal(*hit) || (image && image->color == shade));
             }
         if (!dimmed) faults.push_back(Name(*modal) + " dims only part of the screen");
         for (const ShownControl& c : controls)
-            if (!IsWithin(*c.object, *modal)) faults.push_back(Name(*c.object) + " stays live beside the modal " + Name(*modal));
+            if (!ofModal(*c.object)) faults.push_back(Name(*c.object) + " stays live beside the modal " + Name(*modal));
     }
 
     for (size_t i = 0; i < controls.size(); ++i) {
