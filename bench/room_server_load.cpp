@@ -53,6 +53,7 @@
 
 #include "bench/support/ChatLoadPeer.h"
 #include "bench/support/VoiceLoadPeer.h"
+#include "platform/net/DeviceKey.h"
 #include "platform/net/RoomMessageCodec.h"
 #include "platform/net/VoiceNames.h"
 
@@ -217,7 +218,7 @@ public:
                 ws_.text(true);
                 ws_.auto_fragment(false);
                 Read();
-                Send(net::msg::Hello{"quiz-load", "1"});
+                Send(net::msg::Hello{"quiz-load", "1", net::NewDeviceKey()});
                 done();
             });
         });

@@ -6,6 +6,7 @@
 #include <deque>
 #include <string>
 
+#include "platform/net/DeviceKey.h"
 #include "platform/net/RoomCore.h"
 #include "platform/net/VoiceMessageCodec.h"
 
@@ -32,7 +33,7 @@ void BM_RelayAFrameToNineListeners(benchmark::State& state) {
             if (const auto* welcome = std::get_if<msg::Welcome>(m.Values())) device.userId = welcome->userId;
         });
         const std::string name = "p" + std::to_string(i);
-        rooms.Receive(device.room, msg::Hello{"quiz", "1"});
+        rooms.Receive(device.room, msg::Hello{"quiz", "1", net::NewDeviceKey()});
         rooms.Receive(device.room, msg::JoinOrCreateRoom{"Quiz_Spring_1", {}, name + "_u"});
         device.voice = voice.Open([&receipts](const net::OutgoingVoiceMessage& m) {
             receipts += m.Text()->empty() ? 0 : 1;  // every receiver takes the once-encoded text

@@ -3,6 +3,7 @@
 #include "chat/ChatButtonPulse.h"
 
 #include "content/ContentSelection.h"
+#include "content/InterfaceText.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/SingleInstance.h"
@@ -141,7 +142,7 @@ void ChatManager::OnGetMessages(const std::string& channel, const std::vector<st
     ShowNewMsgNotification();
 }
 
-void ChatManager::OnUserSubscribed(const std::string&, const std::string& user) { AppendLine(user + " Joined"); }
+void ChatManager::OnUserSubscribed(const std::string&, const std::string& user) { AppendLine(content::InterfaceText("playerJoinedChatTxt", user)); }
 
 void ChatManager::OnStatusUpdate(const std::string& user, int status, bool, const std::string&) {
     const std::string line = "Status change for: " + user + " to: " + std::to_string(status);

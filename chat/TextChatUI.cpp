@@ -4,6 +4,7 @@
 
 #include "chat/VoiceChatManager.h"
 #include "chat/VoiceServiceManager.h"
+#include "content/InterfaceText.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Wait.h"
@@ -115,12 +116,11 @@ void TextChatUI::OnParticipantAdded(const net::voice::ChannelId& channel) {
 
 std::string TextChatUI::FormatLine(const net::voice::ChannelTextMessage& message, const std::string& time) {
     const std::string sender = ui::EscapeMarkup(message.senderDisplayName);
-    if (message.notice && message.notice->status == net::voice::MatchNoticeStatus::Open)
-        return Fill("<color=#FFFFFF>{0} has begun hosting a match.</color>\n<color=#FFFFFF><size=0>{1}</size></color>",
-                    {sender, time});
-    if (message.notice)
-        return Fill("<color=#FFFFFF>{0}'s match has ended.</color>\n<color=#FFFFFF><size=0>{1}</size></color>",
-                    {sender, time});
+    if (message.notice) {
+        const bool open = message.notice->status == net::voice::MatchNoticeStatus::Open;
+        const std::string notice = content::InterfaceText(open ? "matchHostedTxt" : "matchEndedTxt", message.senderDisplayName);
+        return Fill("<color=#FFFFFF>{0}</color>\n<color=#FFFFFF><size=0>{1}</size></color>", {ui::EscapeMarkup(notice), time});
+    }
     const std::string text = ui::EscapeMarkup(message.text);
     if (message.fromSelf)
         return Fill("{0} :<color=#FFFFFF>{1} </color>\n<color=#FFFFFF><size=15>{2}</size></color>", {text, sender, time});

@@ -2,6 +2,7 @@
 
 #include "chat/VoiceServiceManager.h"
 #include "chat/VoiceServiceNetworkManager.h"
+#include "content/InterfaceText.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/ui/Button.h"
@@ -42,7 +43,7 @@ void VoiceMatchControls::OnTextMessage(const net::voice::ChannelTextMessage& mes
     engine::GameObject* control = engine::Instantiate(*joinTemplate, joinList.get());
     control->SetActive(true);
     if (engine::GameObject* caption = control->FindChild("Caption"))
-        if (auto* label = caption->GetComponent<ui::Text>()) label->text = "Join " + message.senderDisplayName;
+        if (auto* label = caption->GetComponent<ui::Text>()) label->text = content::InterfaceText("joinMatchBtnTxt") + " " + message.senderDisplayName;
     if (auto* button = control->GetComponent<ui::Button>()) button->onClick.Add([this, address] { JoinMatch(address); });
     joinControls_.emplace_back(control);
     while (joinControls_.size() > kMaxJoinControls) {

@@ -8,7 +8,7 @@ namespace content {
 // The base address without a trailing '/'; empty when none is set.
 std::string ContentServerBase();
 inline bool HasContentServer() { return !ContentServerBase().empty(); }
-// What the update view and a download asked for without one say.
+// The log line of a download asked for without one.
 inline constexpr const char* kNoContentServer = "No content server is set";
 std::string ProductId();
 

@@ -1,6 +1,7 @@
 #include "content/UITextHolder.h"
 
 #include "content/ContentSelection.h"
+#include "content/InterfaceText.h"
 #include "content/UpdateAPIManager.h"
 #include "content/UpdateDataParser.h"
 #include "platform/engine/Log.h"
@@ -58,16 +59,26 @@ std::optional<std::string> UITextHolder::ReadStoredOrBuiltInText() {
     return builtIn;
 }
 
+std::optional<std::string> UITextHolder::TextOfEntry(size_t index) const {
+    const auto& texts = uIInterfaceText->textContent;
+    const bool loaded = index < texts.size();
+    if (loaded && texts[index] && !texts[index]->empty()) return texts[index];
+    // A table without this entry's text shows the built-in one, so no caption goes blank.
+    std::string builtIn = content::BuiltInInterfaceText(allText[index].uiTextIdentifiers);
+    if (!builtIn.empty()) return builtIn;
+    return loaded ? std::optional<std::string>("") : std::nullopt;
+}
+
 void UITextHolder::UpdateTextComponents() {
     if (!uIInterfaceText) return;
-    const auto& texts = uIInterfaceText->textContent;
-    for (size_t i = 0; i < allText.size() && i < texts.size(); ++i) {
+    for (size_t i = 0; i < allText.size(); ++i) {
         // Labels show plain text: nothing in a server text is read as markup.
-        const std::string text = texts[i].value_or("");
-        if (privacyTextTMP && allText[i].uiTextIdentifiers == "readPrivacyTxt") privacyTextTMP->text = text;
+        const auto text = TextOfEntry(i);
+        if (!text) continue;  // beyond the loaded texts, with nothing built in: the label keeps its text
+        if (privacyTextTMP && allText[i].uiTextIdentifiers == "readPrivacyTxt") privacyTextTMP->text = *text;
         for (const auto& label : allText[i].textComponent) {
             if (label)
-                label->text = text;
+                label->text = *text;
             else
                 engine::Log::Warning("some text reference ", allText[i].uiTextIdentifiers);
         }
@@ -77,11 +88,12 @@ void UITextHolder::UpdateTextComponents() {
 void UITextHolder::UpdateTextComponents(const std::string&) { UpdateTextComponents(); }
 
 std::string UITextHolder::GetUITextByIndentifier(const std::string& uiTextIdentifier) const {
-    if (!uIInterfaceText) return "";
-    const auto& texts = uIInterfaceText->textContent;
     for (size_t i = 0; i < allText.size(); ++i)
-        if (allText[i].uiTextIdentifiers == uiTextIdentifier) return i < texts.size() ? texts[i].value_or("") : "";
-    return "";
+        if (allText[i].uiTextIdentifiers == uiTextIdentifier) {
+            if (!uIInterfaceText) break;
+            return TextOfEntry(i).value_or("");
+        }
+    return content::BuiltInInterfaceText(uiTextIdentifier);
 }
 
 std::string UITextHolder::CurrentLabelText(const std::string& identifier) const {

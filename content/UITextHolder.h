@@ -29,13 +29,17 @@ public:
     void UpdateTextComponents();
     // Listener of a language pick: applies the texts loaded at this moment.
     void UpdateTextComponents(const std::string& lang);
-    // The loaded text of the first entry named `uiTextIdentifier`; empty when there is none.
+    // The loaded text of the first entry named `uiTextIdentifier`; its built-in text when the loaded
+    // table has none, holds null or empty there, or no table is loaded; empty for an unknown identifier.
     std::string GetUITextByIndentifier(const std::string& uiTextIdentifier) const;
     // The current text of the first label of the first entry named `identifier` (what the player sees).
     std::string CurrentLabelText(const std::string& identifier) const;
 
 private:
     std::optional<std::string> ReadStoredOrBuiltInText();
+    // What entry `index` shows with the loaded texts: its own text, else its built-in one; none when
+    // the loaded texts end before it and nothing is built in for it.
+    std::optional<std::string> TextOfEntry(size_t index) const;
 
     bool rebuiltMissingFolder_ = false;  // a load rebuilds a missing folder once, then uses the built-in texts
 };

@@ -95,7 +95,7 @@ void UpdateAPIManager::ShowRestartScreenToApplyUpdate(bool isDownloadFinishedPop
 
 void UpdateAPIManager::ResetUIOnServerFailure(const std::string& errorTxt, ServerErrorOnScreen errorOnScreen) {
     SetStatusTextColor(kRed);
-    SetStatusText("Server Error.");
+    SetStatusText(content::InterfaceText("serverErrorStatusTxt"));
     ui::SetActive(finishedTextGO, true);
     const std::string failed = content::InterfaceText("updateFailedTxt");
     std::string message = failed + "\n(" + content::PlainStatusText(errorTxt) + ")";

@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "content/ContentSelection.h"
+#include "content/InterfaceText.h"
 #include "content/UITextHolder.h"
 #include "content/UpdateAPIManager.h"
 #include "content/UpdateDataParser.h"
@@ -127,6 +128,7 @@ engine::Routine UpdateAPIManager::ShowHideCampaignContentLoadedMessage(std::stri
                 break;
             }
     }
+    if (loaded.empty()) loaded = content::BuiltInInterfaceText("campaignLoadedTxt");
     line.SetActive(true);
     campaignSelectionMsgTxt->text = "\"" + recvdCampaignName + " - " + content::SelectedLanguage() + "\" " + loaded;
     co_await engine::WaitForSeconds(kLoadedLineSeconds);

@@ -187,12 +187,13 @@ engine::Routine UpdateAPIManager::SaveUITextToJsonFile(std::shared_ptr<Campaigns
     if (document) {
         const auto* table = UITextHolder::Instance.get();
         const size_t entries = table ? table->allText.size() : 0;
-        uiInterfaceTxt = UIInterfaceText{std::vector<std::optional<std::string>>(entries)};
         for (const auto& campaign : document->campaigns) {
             if (!content::IsUsableName(campaign.name, "campaign")) continue;
             for (size_t k = 0; k < campaign.translations.size(); ++k) {
                 const auto& language = campaign.translations[k].language;
                 if (!content::IsUsableName(language, "language")) continue;
+                // Each file starts empty: an entry its campaign lacks holds no text, never another's.
+                uiInterfaceTxt = UIInterfaceText{std::vector<std::optional<std::string>>(entries)};
                 for (size_t j = 0; j < entries; ++j) {
                     const auto found = std::find_if(
                         campaign.userInterfaceTexts.begin(), campaign.userInterfaceTexts.end(),

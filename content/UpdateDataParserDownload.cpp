@@ -65,7 +65,8 @@ void UpdateDataParser::DownloadCampainsUpdData() {
     if (!content::HasContentServer()) {
         // Nothing to reach: saying "no internet" would send the player looking for the wrong fault.
         engine::Log::Info(content::kNoContentServer);
-        if (UpdateAPIManager::Instance) UpdateAPIManager::Instance->ShowProgressMsg(content::kNoContentServer, kRed, 5);
+        if (UpdateAPIManager::Instance)
+            UpdateAPIManager::Instance->ShowProgressMsg(content::InterfaceText("noContentServerTxt"), kRed, 5);
         return;
     }
     if (device::NetworkReachability::Of(ApiDownloadLink()) == device::Reachability::NotReachable) {
@@ -138,7 +139,7 @@ void UpdateDataParser::EndWithNoCampaign() {
     for (const char* key : {content::kSelectedCampaignPrefs, content::kSelectedLanguagePrefs,
                             "LastSelectedCampaignPrefs", "LastSelectedLanguagePrefs"})
         io::Prefs::DeleteKey(key);
-    if (manager) manager->ShowProgressMsg("No campaign is available for this game", kRed, 4);
+    if (manager) manager->ShowProgressMsg(content::InterfaceText("noCampaignTxt"), kRed, 4);
     engine::Log::Info("No Campaigns Available!!!");
     StoreDownloadStatus(content::kSuccessful);
     if (manager) manager->ShowCampaignDownloadErrorMsg(CheckCampaignMissingData());

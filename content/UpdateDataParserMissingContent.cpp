@@ -3,16 +3,11 @@
 #include "content/ContentSelection.h"
 #include "content/ContentServer.h"
 #include "content/DownloadStatus.h"
+#include "content/InterfaceText.h"
 #include "content/UpdateAPIManager.h"
 #include "content/UpdateDataParser.h"
 #include "platform/engine/Log.h"
 #include "platform/io/Prefs.h"
-
-namespace {
-
-constexpr const char* kNoCampaignText = "Error: No campaign is available for this game";
-
-}  // namespace
 
 std::string UpdateDataParser::ApiDownloadLink() const {
     return content::ContentServerBase() + "/api/v1/campaigns?gameId=" + content::ProductId();
@@ -27,14 +22,14 @@ bool UpdateDataParser::IsCampaingInfoMissing() const {
 }
 
 std::string UpdateDataParser::CheckCampaignMissingData() const {
-    if (!campaignsUpdateData || campaignsUpdateData->campaigns.empty()) return kNoCampaignText;
+    if (!campaignsUpdateData || campaignsUpdateData->campaigns.empty()) return content::InterfaceText("noCampaignErrorTxt");
     const std::string selected = content::SelectedCampaign();
     for (const auto& campaign : campaignsUpdateData->campaigns)
         if (campaign.name == selected && campaign.questions.empty())
-            return "Error: No questions are linked to this campaign";
+            return content::InterfaceText("noQuestionsErrorTxt");
     if (io::Prefs::GetString(content::kDownloadStatus) == content::kDownloading)
-        return "Error: Campaign Data not downloaded properly last time. Download again!";
-    return "Server Error!";
+        return content::InterfaceText("incompleteDownloadErrorTxt");
+    return content::InterfaceText("serverErrorTxt");
 }
 
 void UpdateDataParser::CheckCampaignMissingData_And_ShowAlert() {

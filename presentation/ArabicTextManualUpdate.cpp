@@ -6,6 +6,7 @@
 #include "platform/engine/Wait.h"
 #include "presentation/ArabicText.h"
 #include "presentation/RightToLeftWrap.h"
+#include "presentation/TextWatch.h"
 
 void ArabicTextManualUpdate::Awake() {
     if (!txt) txt = GetComponent<ui::Text>();
@@ -26,6 +27,13 @@ void ArabicTextManualUpdate::OnEnable() {
 void ArabicTextManualUpdate::Start() {
     if (!txt) txt = GetComponent<ui::Text>();
     if (!txt) return;
+    // A text that other code writes into the label while Arabic shows (a newly loaded interface-text
+    // table, say) is taken as the new logical text and shaped in turn.
+    WatchText(*this, engine::Ref<ui::Text>(Shown()), [this](const std::string& shown) {
+        if (!isActiveAndEnabled() || !arabic::IsArabicSelected() || (written_ && shown == *written_)) return;
+        TakeLogicalText();
+        FixTextForUI();
+    });
     if (isInputField) {
         txt->alignment = arabic::IsArabicSelected() ? ui::TextAnchor::MiddleRight : initAlignment;
     } else {

@@ -1,7 +1,7 @@
 #pragma once
 // Shapes a label in place, or lays a rich-text label's text out on a hidden plain label and hands the
-// shaped result on to it. It shapes when it is enabled and after every language or campaign pick
-// while Arabic is selected. `Text` keeps the logical text: a text this component wrote is never
+// shaped result on to it. It shapes when it is enabled, after every language or campaign pick and
+// after every text other code writes into the label, while Arabic is selected. `Text` keeps the logical text: a text this component wrote is never
 // taken back as logical, and switching off (a pick of another language, or disabling the component)
 // writes the logical text back.
 #include <optional>

@@ -15,6 +15,7 @@
 #include "presentation/ArabicAutoUpdateText.h"
 #include "presentation/ArabicText.h"
 #include "presentation/ArabicTextManualUpdate.h"
+#include "presentation/RightToLeftWrap.h"
 
 engine::Ref<ArabicTranslatorCtrl> ArabicTranslatorCtrl::Instance;
 
@@ -113,9 +114,11 @@ void ArabicTranslatorCtrl::AttachToLabel(ui::Text& label) {
         AttachAutoUpd(label, false);
         return;
     }
-    // A dropdown's labels get no translator: its option rows are made when it opens.
-    for (ui::Dropdown* dropdown : dropdowns)
+    // A dropdown's labels get no translator: its option rows are made, and shaped, when it opens.
+    for (ui::Dropdown* dropdown : dropdowns) {
         if (dropdown->captionText) AddUnlessPresent(dropDownTexts, &dropdown->captionText->gameObject());
+        FollowDropdown(*dropdown);
+    }
     // The field keeps writing into its own text component, the source label, so typed text stays
     // logical and the copy shows it shaped. Other labels inside a field get no translator.
     for (ui::InputField* field : fields) {
@@ -126,6 +129,19 @@ void ArabicTranslatorCtrl::AttachToLabel(ui::Text& label) {
             AddUnlessPresent(inputFieldsPlaceholders, &label.gameObject());
         }
     }
+}
+
+void ArabicTranslatorCtrl::FollowDropdown(ui::Dropdown& dropdown) {
+    if (Holds(followedDropdowns_, static_cast<const ui::Dropdown*>(&dropdown))) return;
+    followedDropdowns_.emplace_back(&dropdown);
+    dropdown.onListShown.Add([self = engine::Ref<ArabicTranslatorCtrl>(this)](engine::GameObject& list) {
+        if (self) self->ShapeRows(list);
+    });
+}
+
+void ArabicTranslatorCtrl::ShapeRows(engine::GameObject& list) const {
+    if (!translatorsOn_) return;
+    for (ui::Text* row : list.GetComponentsInChildren<ui::Text>(true)) WrapRightToLeft(*row, std::string(row->text), {});
 }
 
 ui::Text* ArabicTranslatorCtrl::AttachAutoUpd(ui::Text& sourceText, bool isInputField) {
@@ -198,6 +214,7 @@ engine::Routine ArabicTranslatorCtrl::SetTranslatorsActive(bool isActive, float 
 
 void ArabicTranslatorCtrl::SetTranslatorsActive(bool isActive) {
     engine::Log::Error("SetTranslatorsActive: ", isActive ? "True" : "False");
+    translatorsOn_ = isActive;
     for (const auto& label : textsArr)
         if (label) SwitchLabel(*label, isActive);
     // Rich-text labels are switched with the rest, so switching off writes their logical texts back.

@@ -10,6 +10,7 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Dropdown.h"
 #include "platform/ui/RichText.h"
 
 class ArabicTranslatorCtrl : public engine::Component {
@@ -51,10 +52,15 @@ public:
 
 private:
     engine::Routine StartUp();
+    // Shapes the rows of a dropdown's option list, made each time it opens, while the translators are on.
+    void FollowDropdown(ui::Dropdown& dropdown);
+    void ShapeRows(engine::GameObject& list) const;
     void CollectLabels();
     void AttachToLabel(ui::Text& label);
     void SwitchLabel(ui::Text& label, bool isActive);
 
+    std::vector<engine::Ref<ui::Dropdown>> followedDropdowns_;
+    bool translatorsOn_ = false;
     engine::RoutineHandle pendingAttach_;
     engine::RoutineHandle pendingSwitch_;
 };

@@ -1,7 +1,8 @@
 #include "quiz/AnswerButton.h"
 
-#include "platform/ui/Tween.h"
+#include <algorithm>
 
+#include "platform/ui/Tween.h"
 
 namespace {
 template <class T>
@@ -13,6 +14,11 @@ T* ChildComponent(const engine::GameObject& button, const char* child) {
 
 ui::Text* AnswerButton::AnswerText(const engine::GameObject& button) { return ChildComponent<ui::Text>(button, "AnswerText"); }
 ui::Text* AnswerButton::LetterText(const engine::GameObject& button) { return ChildComponent<ui::Text>(button, "ImgCircleText"); }
+const char* AnswerButton::LetterIdentifier(int slot) {
+    static const char* const identifiers[] = {"answerLetterATxt", "answerLetterBTxt", "answerLetterCTxt",
+                                              "answerLetterDTxt"};
+    return identifiers[std::clamp(slot, 0, 3)];
+}
 engine::GameObject* AnswerButton::Tick(const engine::GameObject& button) { return button.FindChild("smallTickImg"); }
 engine::GameObject* AnswerButton::Cross(const engine::GameObject& button) { return button.FindChild("smallCrossImg"); }
 

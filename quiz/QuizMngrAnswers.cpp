@@ -177,7 +177,6 @@ void QuizMngr::CloseAllQuizProcesses() {
 }
 
 void QuizMngr::ResetShuffledAnswerBtns() {
-    static const char* letters[] = {"A", "B", "C", "D"};
     for (auto& ref : answerBtnList) {
         engine::GameObject* button = ref.get();
         if (!button) continue;
@@ -192,7 +191,7 @@ void QuizMngr::ResetShuffledAnswerBtns() {
         }
         if (slot < 0 || slot > 3) continue;
         button->SetSiblingIndex(slot);
-        if (auto* letter = AnswerButton::LetterText(*button)) letter->text = letters[slot];
+        if (auto* letter = AnswerButton::LetterText(*button)) letter->text = AnswerButton::Letter(slot);
     }
 }
 

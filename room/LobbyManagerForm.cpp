@@ -10,6 +10,7 @@
 #include "platform/engine/SingleInstance.h"
 #include "platform/io/Json.h"
 #include "platform/io/Prefs.h"
+#include "platform/net/DeviceKey.h"
 #include "platform/net/Room.h"
 #include "platform/net/RoomClient.h"
 #include "platform/rx/MessageBroker.h"
@@ -81,6 +82,7 @@ std::string LobbyManager::CreatedRoomNameForVoiceService() const {
 void LobbyManager::ConnectToMasterServer() {
     net::RoomClient& room = net::Room::Client();
     room.settings.enableLobbyStatistics = true;
+    room.SetDeviceKey(net::StoredDeviceKey());
     room.Connect("quillora", gameVersion);
     room.settings.automaticallySyncScene = true;
     room.settings.keepAliveInBackgroundSeconds = 5;
@@ -95,7 +97,10 @@ engine::Routine LobbyManager::ConnectToMasterIfNotConnected() {
 
 void LobbyManager::CreateConnection() {
     ui::SetActive(waitingForConnection, true);
-    if (!net::Room::Client().IsConnected()) net::Room::Client().Connect("quillora", gameVersion);
+    net::RoomClient& room = net::Room::Client();
+    if (room.IsConnected()) return;
+    room.SetDeviceKey(net::StoredDeviceKey());
+    room.Connect("quillora", gameVersion);
 }
 
 void LobbyManager::OnConnectedToMaster() {

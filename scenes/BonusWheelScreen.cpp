@@ -23,7 +23,7 @@ BonusWheelScreen BuildBonusWheel(engine::GameObject& canvas) {
     s.panel = Fill("BonusGame", &canvas);
     s.panel->SetActive(false);
     AddImage(*s.panel, kNight);
-    AddLabel(*Box("Title", s.panel, 0, 120, 1080, 120), "Bonus wheel", 72, kGold);
+    AddLabel(*Box("Title", s.panel, 0, 120, 1080, 120), Caption{"bonusWheelTitleTxt"}, 72, kGold);
     auto* coins = AddLabel(*Box("Coins", s.panel, 640, 250, 380, 80), "1000", 48, kGold, ui::TextAnchor::MiddleRight);
     auto* delta = AddLabel(*Box("CoinsDelta", s.panel, 640, 330, 380, 70), "", 40, kWhite, ui::TextAnchor::MiddleRight);
     delta->gameObject().SetActive(false);
@@ -42,10 +42,10 @@ BonusWheelScreen BuildBonusWheel(engine::GameObject& canvas) {
     AddImage(*pointer, kGold, Artwork::Disc());
 
     auto* turn = Box("Turn", s.panel, 340, 1500, 400, 140);
-    auto* button = AddButton(*turn, kGold, "Spin", 52, kInk);
+    auto* button = AddButton(*turn, kGold, Caption{"spinBtnTxt"}, 52, kInk);
     auto* score = AddLabel(*Box("Won", s.panel, 0, 1660, 1080, 100), "", 56, kGold);
     score->gameObject().SetActive(false);
-    auto* info = AddLabel(*Box("Info", s.panel, 0, 1660, 1080, 100), "Tap Spin to turn the wheel", 40, kWhite);
+    auto* info = AddLabel(*Box("Info", s.panel, 0, 1660, 1080, 100), Caption{"spinInfoTxt"}, 40, kWhite);
 
     s.wheel = s.panel->AddComponent<FortuneWheelManager>();
     s.wheel->TurnButton = button;
@@ -64,15 +64,15 @@ BonusWheelScreen BuildBonusWheel(engine::GameObject& canvas) {
 
     auto* formObject = Box("PlayerForm", s.panel, 90, 500, 900, 760);
     AddImage(*formObject, {0.14f, 0.2f, 0.4f, 0.98f}, Artwork::RoundedPanel());
-    AddLabel(*Box("Title", formObject, 0, 30, 900, 90), "Your details", 48, kWhite);
+    AddLabel(*Box("Title", formObject, 0, 30, 900, 90), Caption{"yourDetailsTxt"}, 48, kWhite);
     s.form = s.panel->AddComponent<Registration>();
-    const auto field = [formObject](const char* name, float y, const char* hint, ui::InputContentType type) {
+    const auto field = [formObject](const char* name, float y, const LabelText& hint, ui::InputContentType type) {
         return AddInputField(*Box(name, formObject, 60, y, 780, 110), hint, 40, type);
     };
-    ui::InputField* name = field("Name", 150, "Name", ui::InputContentType::Standard);
-    ui::InputField* email = field("Email", 290, "E-mail", ui::InputContentType::EmailAddress);
-    ui::InputField* mobile = field("Mobile", 430, "Mobile", ui::InputContentType::Standard);
-    auto* start = AddButton(*Box("Start", formObject, 250, 600, 400, 120), kGold, "Start", 48, kInk);
+    ui::InputField* name = field("Name", 150, Caption{"prizeNameHintTxt"}, ui::InputContentType::Standard);
+    ui::InputField* email = field("Email", 290, Caption{"emailHintTxt"}, ui::InputContentType::EmailAddress);
+    ui::InputField* mobile = field("Mobile", 430, Caption{"mobileHintTxt"}, ui::InputContentType::Standard);
+    auto* start = AddButton(*Box("Start", formObject, 250, 600, 400, 120), kGold, Caption{"startBtnTxt"}, 48, kInk);
     start->interactable = false;
     s.form->nameInput = name;
     s.form->emailInput = email;

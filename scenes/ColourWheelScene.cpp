@@ -82,7 +82,7 @@ void BuildLevel(engine::GameObject& canvas, Managers& m) {
     m.game->levelCenterScreen = Label("Moves", centre, "", 96, kGold);
 }
 
-ui::Button* LevelButton(const std::string& name, engine::GameObject& canvas, float x, const std::string& caption) {
+ui::Button* LevelButton(const std::string& name, engine::GameObject& canvas, float x, const LabelText& caption) {
     return AddButton(*Box(name, &canvas, x, 1700, 400, 140), kGold, caption, 52, kInk);
 }
 
@@ -107,8 +107,8 @@ void BuildColourWheel(engine::Scene&) {
     m.game->triesLabel = AddLabel(*Box("Tries", canvas, 640, 40, 400, 90), "", 44, kWhite, ui::TextAnchor::MiddleRight);
     m.game->levelTopScreen = AddLabel(*Box("LevelTop", canvas, 0, 160, 1080, 120), "", 72, kGold);
     BuildLevel(*canvas, m);
-    m.game->buttonPreviousLevel = LevelButton("PreviousLevel", *canvas, 60, "Previous");
-    m.game->buttonNextLevel = LevelButton("NextLevel", *canvas, 620, "Next");
+    m.game->buttonPreviousLevel = LevelButton("PreviousLevel", *canvas, 60, Caption{"previousBtnTxt"});
+    m.game->buttonNextLevel = LevelButton("NextLevel", *canvas, 620, Caption{"nextBtnTxt"});
 }
 
 }  // namespace scenes

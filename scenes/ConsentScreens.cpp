@@ -22,7 +22,7 @@ engine::GameObject* TextView(const std::string& name, engine::GameObject* canvas
     auto* view = Hidden(Fill(name, canvas));
     AddImage(*view, kWhite);
     label = Label("Text", Box("TextBox", view, 60, 80, 960, 1560), text, 36, kInk, ui::TextAnchor::UpperLeft);
-    ButtonIn(view, "Close", 340, 1700, 400, "Close", kInk, std::move(close));
+    ButtonIn(view, "Close", 340, 1700, 400, Caption{"closeBtnTxt"}, kInk, std::move(close));
     return view;
 }
 
@@ -39,10 +39,10 @@ void BuildConsentScreens(engine::GameObject& canvas, engine::GameObject& consent
         if (ref) ref->ClosePrivacyPolicyScreen();
     });
     auto* links = Box("Links", &consentBlock, 110, 100, 790, 60);
-    AddButton(*Box("Terms", links, 0, 0, 380, 60), kSky, "Terms of use", 28, kWhite)->onClick.Add([ref] {
+    AddButton(*Box("Terms", links, 0, 0, 380, 60), kSky, Caption{"termsBtnTxt"}, 28, kWhite)->onClick.Add([ref] {
         if (ref) ref->OpenTermsOfUseScreen();
     });
-    AddButton(*Box("Privacy", links, 410, 0, 380, 60), kSky, "Privacy policy", 28, kWhite)->onClick.Add([ref] {
+    AddButton(*Box("Privacy", links, 410, 0, 380, 60), kSky, Caption{"privacyBtnTxt"}, 28, kWhite)->onClick.Add([ref] {
         if (ref) ref->OpenPrivacyPolicyScreen();
     });
 }

@@ -1,10 +1,13 @@
 #include "scenes/ContentScreens.h"
 
-#include <string>
-#include <vector>
+#include <algorithm>
 
+#include "content/InterfaceText.h"
+#include "content/UITextCaption.h"
 #include "content/UITextHolder.h"
 #include "content/UpdateAPIManager.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/MainLoop.h"
 #include "platform/media/Texture.h"
 #include "platform/ui/Dropdown.h"
 #include "scenes/GameScreens.h"
@@ -16,34 +19,6 @@ namespace scenes {
 namespace {
 
 using namespace palette;
-
-// An identifier and the path (under the main canvas) of the label showing it; no path: the entry has
-// no label yet and is only looked up.
-struct TextEntry {
-    const char* identifier;
-    const char* labelPath;
-};
-
-const std::vector<TextEntry>& TextEntries() {
-    static const std::vector<TextEntry> entries = {
-        {"readPrivacyTxt", "RegistrationCanvas/CreateJoinRoom/Consent/Text"},
-        {"campaignLoadedTxt", nullptr},
-        {"downloadingUpdatesText", nullptr},
-        {"downldUITxt", nullptr},
-        {"downldCharacterTxt", nullptr},
-        {"downldTipsTxt", nullptr},
-        {"downldQuestionsTxt", nullptr},
-        {"downldUIImagesTxt", nullptr},
-        {"downldFinishedTxt", nullptr},
-        {"downloadCompletePopupTxt", nullptr},
-        {"setDefaultDataPopupTxt", nullptr},
-        {"updateFailedTxt", nullptr},
-        {"downloadAgainTxt", nullptr},
-        {"managerRewardEmail", "ContentView/RewardEmail"},
-        {"waitingForServerResponse", nullptr},
-    };
-    return entries;
-}
 
 ui::Dropdown* AddDropdown(engine::GameObject& object) {
     AddImage(object, kWhite);
@@ -63,44 +38,40 @@ ui::Image* Replaceable(ui::Image* image) {
     return image;
 }
 
-void BuildTable(engine::GameObject& canvas, UITextHolder& table) {
-    for (const auto& entry : TextEntries()) {
-        UITextField field{entry.identifier, {}};
-        if (entry.labelPath)
-            if (auto* object = canvas.FindChild(entry.labelPath))
-                field.textComponent.push_back(object->GetComponent<ui::Text>());
-        table.allText.push_back(std::move(field));
+}  // namespace
+
+void BindCaptions(UITextHolder& table) {
+    table.allText.clear();
+    for (const auto& identifier : content::InterfaceTextIdentifiers()) table.allText.push_back({identifier, {}});
+    for (auto* caption : engine::MainLoop::Current().FindObjectsOfType<UITextCaption>(true)) {
+        if (caption->gameObject().scene() != table.gameObject().scene()) continue;
+        const auto entry = std::find_if(table.allText.begin(), table.allText.end(),
+                                        [&](const UITextField& field) { return field.uiTextIdentifiers == caption->identifier; });
+        if (entry == table.allText.end())
+            engine::Log::Error("Caption without an entry of the interface-text table: ", caption->identifier);
+        else
+            entry->textComponent.emplace_back(caption->GetComponent<ui::Text>());
     }
 }
 
-}  // namespace
-
-const std::vector<std::string>& InterfaceTextIdentifiers() {
-    static const std::vector<std::string> identifiers = [] {
-        std::vector<std::string> all;
-        for (const auto& entry : TextEntries()) all.push_back(entry.identifier);
-        return all;
-    }();
-    return identifiers;
-}
-
-engine::GameObject* BuildContentScreens(engine::GameObject& canvas, UpdateAPIManager& manager, UITextHolder& table,
+engine::GameObject* BuildContentScreens(engine::GameObject& canvas, UpdateAPIManager& manager,
                                         const RegistrationScreens& entry, const GameScreens& game) {
     auto* view = Hidden(Fill("ContentView", &canvas));
     AddImage(*view, kNight);
-    AddLabel(*Box("Title", view, 0, 300, 1080, 120), "Campaign and language", 64, kGold);
-    AddLabel(*Box("CampaignCaption", view, 90, 480, 900, 60), "Campaign", 36, kWhite, ui::TextAnchor::MiddleLeft);
+    AddLabel(*Box("Title", view, 0, 300, 1080, 120), Caption{"contentViewTitleTxt"}, 64, kGold);
+    AddLabel(*Box("CampaignCaption", view, 90, 480, 900, 60), Caption{"campaignCaptionTxt"}, 36, kWhite, ui::TextAnchor::MiddleLeft);
     manager.campaignDropDown = AddDropdown(*Box("CampaignDropdown", view, 90, 550, 900, 100));
-    AddLabel(*Box("LanguageCaption", view, 90, 800, 900, 60), "Language", 36, kWhite, ui::TextAnchor::MiddleLeft);
+    AddLabel(*Box("LanguageCaption", view, 90, 800, 900, 60), Caption{"languageCaptionTxt"}, 36, kWhite, ui::TextAnchor::MiddleLeft);
     manager.languageDropDown = AddDropdown(*Box("LanguageDropdown", view, 90, 870, 900, 100));
-    Hidden(Box("RewardEmail", view, 0, 0, 10, 10))->AddComponent<ui::Text>();
+    AddLabel(*Hidden(Box("RewardEmail", view, 0, 0, 10, 10)), Caption{"managerRewardEmail"}, 14, kInk);
     engine::Ref<UpdateAPIManager> managerRef(&manager);
-    auto* close = AddButton(*Box("Close", view, 240, 1500, 600, 140), kGold, "Close", 56, kInk);
+    auto* close = AddButton(*Box("Close", view, 240, 1500, 600, 140), kGold, Caption{"closeBtnTxt"}, 56, kInk);
     close->onClick.Add([view = engine::Ref<engine::GameObject>(view)] {
         if (view) view->SetActive(false);
     });
 
-    auto* open = AddButton(*Box("Campaign", entry.registrationCanvas, 170, 40, 200, 80), kInk, "Campaign", 32, kWhite);
+    auto* open = AddButton(*Box("Campaign", entry.registrationCanvas, 170, 40, 200, 80), kInk, Caption{"campaignCaptionTxt"}, 32,
+                           kWhite);
     open->onClick.Add([managerRef, view = engine::Ref<engine::GameObject>(view)] {
         if (!managerRef || !view) return;
         managerRef->FillDropDownValues();
@@ -115,8 +86,6 @@ engine::GameObject* BuildContentScreens(engine::GameObject& canvas, UpdateAPIMan
     manager.allBackgroundImages.push_back(Replaceable(entry.registrationCanvas->GetComponent<ui::Image>()));
     manager.splashScreenBackground = Replaceable(entry.splashCanvas->GetComponent<ui::Image>());
     manager.tutorGameImageBackground = AddImage(*Box("TutorialPicture", game.bonusPanel, 30, 120, 0, 0), kWhite);
-
-    BuildTable(canvas, table);
     return view;
 }
 

@@ -1,9 +1,6 @@
 #pragma once
 // The content view (campaign and language lists, opened from the registration canvas), the
 // campaign-loaded line, the pictures a campaign replaces and the interface-text table.
-#include <string>
-#include <vector>
-
 #include "platform/engine/GameObject.h"
 
 class UITextHolder;
@@ -14,11 +11,10 @@ namespace scenes {
 struct GameScreens;
 struct RegistrationScreens;
 
-// The identifiers of the interface-text table in its order; the built-in "Quiz/UIText" lists one
-// text for each, in the same order.
-const std::vector<std::string>& InterfaceTextIdentifiers();
-
-engine::GameObject* BuildContentScreens(engine::GameObject& canvas, UpdateAPIManager& manager, UITextHolder& table,
+engine::GameObject* BuildContentScreens(engine::GameObject& canvas, UpdateAPIManager& manager,
                                         const RegistrationScreens& entry, const GameScreens& game);
+// Gives the table one entry per identifier, in the order of its files, and lists under each entry
+// the scene's labels marked with its identifier. Called once the whole scene is built.
+void BindCaptions(UITextHolder& table);
 
 }  // namespace scenes

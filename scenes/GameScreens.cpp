@@ -4,6 +4,7 @@
 #include "platform/ui/LayoutElement.h"
 #include "presentation/CheckUpdateVideo.h"
 #include "presentation/Rotate.h"
+#include "quiz/AnswerButton.h"
 #include "quiz/GameMngr.h"
 #include "quiz/GameUIMngr.h"
 #include "quiz/QuestionTimer.h"
@@ -37,7 +38,7 @@ engine::GameObject* AnswerButtonObject(engine::GameObject* parent, int slot) {
     // Held to the button's left and right edges and middle, so they stay inside whatever cell the grid gives.
     auto* letter = AtEdge("ImgCircleText", button, 0, 20, 100);
     AddImage(*letter, kSky, Artwork::Disc());
-    AddLabel(*letter, std::string(1, static_cast<char>('A' + slot)), 48, kWhite);
+    AddLabel(*letter, Caption{AnswerButton::LetterIdentifier(slot)}, 48, kWhite);
     auto* text = Fill("AnswerText", button);
     text->rect.sizeDelta = {-260, 0};
     text->rect.anchoredPosition = {10, 0};
@@ -126,15 +127,15 @@ void BuildBottomBlock(GameScreens& s, engine::GameObject* parent) {
 void BuildControls(GameScreens& s, engine::GameObject* parent) {
     auto* controls = Box("InGameControls", parent, 0, 1700, 1080, 200);
     s.newGameButton = Hidden(Box("NewGame", controls, 60, 60, 300, 110));
-    AddButton(*s.newGameButton, kSky, "New game", 40, kWhite);
+    AddButton(*s.newGameButton, kSky, Caption{"newGameBtnTxt"}, 40, kWhite);
     s.shareButton = Hidden(Box("Share", controls, 390, 60, 300, 110));
-    AddButton(*s.shareButton, kSky, "Share", 40, kWhite);
+    AddButton(*s.shareButton, kSky, Caption{"shareBtnTxt"}, 40, kWhite);
     s.quitButton = Hidden(Box("Quit", controls, 720, 60, 300, 110));
-    AddButton(*s.quitButton, kRed, "Quit", 40, kWhite);
+    AddButton(*s.quitButton, kRed, Caption{"quitBtnTxt"}, 40, kWhite);
     s.finalScoreCaption = Hidden(Box("FinalScoreCaption", parent, 0, 1440, 1080, 60));
-    AddLabel(*s.finalScoreCaption, "Final score", 36, kGold);
+    AddLabel(*s.finalScoreCaption, Caption{"finalScoreTxt"}, 36, kGold);
     s.leaderboardCaption = Hidden(Box("LeaderboardCaption", parent, 0, 1440, 1080, 60));
-    AddLabel(*s.leaderboardCaption, "Leaderboard", 36, kGold);
+    AddLabel(*s.leaderboardCaption, Caption{"leaderboardTxt"}, 36, kGold);
     s.endQuitButton = s.quitButton;
 }
 
@@ -145,9 +146,7 @@ void BuildOverlays(GameScreens& s, engine::GameObject* canvas) {
     s.rulesPanel = Hidden(Fill("RulesPanel", canvas));
     AddImage(*s.rulesPanel, kShade);
     Label("Rules", Box("RulesBox", s.rulesPanel, 90, 500, 900, 900),
-          "How to play\n\nEach question has 20 seconds.\nTap the answer you think is right.\n"
-          "Every correct answer scores 10 points.\n\nThe bonus wheel waits at the end!",
-          44, kWhite);
+          Caption{"rulesTxt"}, 44, kWhite);
 
     s.explanationPanel = Hidden(Box("ExplanationPanel", canvas, 90, 1200, 900, 420));
     AddImage(*s.explanationPanel, kWhite, Artwork::RoundedPanel());
@@ -156,7 +155,7 @@ void BuildOverlays(GameScreens& s, engine::GameObject* canvas) {
     // Opaque: the game screen's header and bottom block do not show through.
     s.endSessionPanel = Hidden(Fill("EndSessionPanel", canvas));
     AddImage(*s.endSessionPanel, {0.05f, 0.08f, 0.18f, 1});
-    AddLabel(*Box("Title", s.endSessionPanel, 0, 160, 1080, 120), "Leaderboard", 64, kGold);
+    AddLabel(*Box("Title", s.endSessionPanel, 0, 160, 1080, 120), Caption{"leaderboardTxt"}, 64, kGold);
     s.ranksColumn = Box("Ranks", s.endSessionPanel, 80, 320, 120, 1100);
     s.namesColumn = Box("Names", s.endSessionPanel, 220, 320, 520, 1100);
     s.scoresColumn = Box("Scores", s.endSessionPanel, 760, 320, 240, 1100);
@@ -174,7 +173,7 @@ void BuildOverlays(GameScreens& s, engine::GameObject* canvas) {
 
     s.downloadingScreen = Hidden(Fill("ExtraDownloadingScreen", canvas));
     AddImage(*s.downloadingScreen, kShade);
-    Label("Caption", s.downloadingScreen, "Preparing questions...", 48, kWhite);
+    Label("Caption", s.downloadingScreen, Caption{"preparingQuestionsTxt"}, 48, kWhite);
     auto* spinner = Centred("Spinner", s.downloadingScreen, 140, 140, 0, 200);
     AddImage(*spinner, kGold, Artwork::Disc());
     spinner->AddComponent<Rotate>();

@@ -140,7 +140,8 @@ void BuildMainGame(engine::Scene&) {
     auto* registration = engine::GameObject::Create("Registration")->AddComponent<RegistrationMngr>();
     BuildModeScreens(*entry.registrationCanvas, *registration, *consent, loader->categoryTextureRef->categorySpriteList);
     registration->serverWaitingCanvas = entry.connectingCanvas;
-    BuildContentScreens(*canvasObject, *content, *managers->AddComponent<UITextHolder>(), entry, screens);
+    auto* table = managers->AddComponent<UITextHolder>();
+    BuildContentScreens(*canvasObject, *content, entry, screens);
     AddTextAndMotion(screens, entry);
     BuildMusicButtons(sound, *screens.scoreLabel->gameObject().parent(), *entry.registrationCanvas);
     BuildTutorialPanel(*canvasObject, *entry.registrationCanvas, *registration, *content);
@@ -159,6 +160,7 @@ void BuildMainGame(engine::Scene&) {
     BuildDeviceServices(*managers, *screens.shareButton);
     // In-house adverts over every other screen while one shows.
     BuildAdvertCanvas(*canvasObject, *managers->GetComponent<InternalAdsCtrl>());
+    BindCaptions(*table);
 }
 
 }  // namespace scenes

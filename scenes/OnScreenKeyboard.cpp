@@ -24,15 +24,15 @@ namespace {
 using namespace palette;
 
 template <class Fn>
-void KeyOn(engine::GameObject* key, const std::string& caption, Fn onTap) {
+void KeyOn(engine::GameObject* key, const LabelText& caption, Fn onTap) {
     AddButton(*key, kWhite, caption, 44, kInk)->onClick.Add(std::move(onTap));
     key->GetComponent<ui::Image>()->sprite = Artwork::RoundedPanel();
 }
 
 // A key of a row, placed by the row's grid.
 template <class Fn>
-void Key(engine::GameObject* row, const std::string& caption, Fn onTap) {
-    KeyOn(engine::GameObject::Create(caption, row), caption, std::move(onTap));
+void Key(engine::GameObject* row, const std::string& name, Fn onTap, const LabelText& caption) {
+    KeyOn(engine::GameObject::Create(name, row), caption, std::move(onTap));
 }
 
 engine::Ref<KeyboardScript> Keyboard() { return KeyboardScript::Instance; }
@@ -53,7 +53,7 @@ engine::GameObject* Layout(const std::string& name, engine::GameObject* board, c
             const std::string character = row.substr(from, at - from);
             Key(layout, character, [character] {
                 if (auto keyboard = Keyboard()) keyboard->alphabetFunction(character);
-            });
+            }, character);
         }
     return layout;
 }
@@ -71,15 +71,15 @@ void ControlRow(engine::GameObject* board, KeyboardScript& keyboard) {
             if (auto keyboard = Keyboard()) keyboard->ShowLayout(layout.get());
         };
     };
-    Key(row, "abc", show(small));
-    Key(row, "ABC", show(big));
-    Key(row, "123", show(symbols));
+    Key(row, "abc", show(small), "abc");
+    Key(row, "ABC", show(big), "ABC");
+    Key(row, "123", show(symbols), "123");
     Key(row, "Space", [] {
         if (auto keyboard = Keyboard()) keyboard->alphabetFunction(" ");
-    });
+    }, Caption{"spaceKeyTxt"});
     Key(row, "Erase", [] {
         if (auto keyboard = Keyboard()) keyboard->BackSpace();
-    });
+    }, Caption{"eraseKeyTxt"});
 }
 
 void BuildKeyboard(engine::GameObject& owner, bool mobile) {
@@ -97,8 +97,8 @@ void BuildKeyboard(engine::GameObject& owner, bool mobile) {
     AddImage(*board, {0.1f, 0.12f, 0.2f, 0.97f});
     board->AddComponent<KeyboardDragHandler>();
     auto* bar = Box("DragBar", board, 0, 0, 1080, 80);
-    AddLabel(*bar, "Keyboard", 32, {1, 1, 1, 0.6f});
-    KeyOn(Box("Done", board, 860, 8, 200, 70), "Done", [] {
+    AddLabel(*bar, Caption{"keyboardTxt"}, 32, {1, 1, 1, 0.6f});
+    KeyOn(Box("Done", board, 860, 8, 200, 70), Caption{"doneBtnTxt"}, [] {
         if (auto keyboard = Keyboard()) keyboard->CloseInputKeyboard();
     });
     keyboard->EngLayoutSml = Layout("EngLayoutSml", board, {"qwertyuiop", "asdfghjkl-", "zxcvbnm@._"});

@@ -19,7 +19,7 @@ namespace {
 
 using namespace palette;
 
-ui::InputField* Field(const std::string& name, engine::GameObject* parent, float y, const std::string& hint,
+ui::InputField* Field(const std::string& name, engine::GameObject* parent, float y, const LabelText& hint,
                       ui::InputContentType type) {
     auto* field = AddInputField(*Box(name, parent, 90, y, 900, 120), hint, 44, type);
     field->characterLimit = 40;
@@ -28,7 +28,7 @@ ui::InputField* Field(const std::string& name, engine::GameObject* parent, float
 
 // The popup with an "OK" that closes it.
 engine::GameObject* Closable(engine::GameObject* popup) {
-    ButtonIn(popup->FindChild("Box"), "Ok", 250, 280, 400, "OK", kSky, [popupRef = engine::Ref<engine::GameObject>(popup)] {
+    ButtonIn(popup->FindChild("Box"), "Ok", 250, 280, 400, Caption{"okBtnTxt"}, kSky, [popupRef = engine::Ref<engine::GameObject>(popup)] {
         if (popupRef) popupRef->SetActive(false);
     });
     return popup;
@@ -44,18 +44,19 @@ RegistrationScreens BuildRegistrationScreens(engine::GameObject& canvas, LobbyMa
 
     s.registrationCanvas = Hidden(Fill("RegistrationCanvas", &canvas));
     AddImage(*s.registrationCanvas, kNight);
-    AddLabel(*Box("Title", s.registrationCanvas, 0, 160, 1080, 140), "Quillora", 96, kGold);
+    AddLabel(*Box("Title", s.registrationCanvas, 0, 160, 1080, 140), Caption{"gameTitleTxt"}, 96, kGold);
     // The mode choice, small in the top corner: the quiz's own registration form or the picture viewer.
     engine::Ref<SplashLoader> splashRef(&splash);
     auto* modes = Box("Modes", s.registrationCanvas, 600, 40, 450, 80);
     const struct {
-        const char* caption;
+        const char* name;
+        Caption caption;
         const char* mode;
         float x;
-    } choices[] = {{"Quiz", "GameMode", 0}, {"Pictures", "ShowThreats", 230}};
+    } choices[] = {{"Quiz", {"quizModeBtnTxt"}, "GameMode", 0}, {"Pictures", {"picturesModeBtnTxt"}, "ShowThreats", 230}};
     for (const auto& choice : choices) {
         const std::string mode = choice.mode;
-        AddButton(*Box(choice.caption, modes, choice.x, 0, 220, 80), kInk, choice.caption, 32, kWhite)
+        AddButton(*Box(choice.name, modes, choice.x, 0, 220, 80), kInk, choice.caption, 32, kWhite)
             ->onClick.Add([splashRef, mode] {
                 if (splashRef) splashRef->SelectMode(mode);
             });
@@ -65,23 +66,23 @@ RegistrationScreens BuildRegistrationScreens(engine::GameObject& canvas, LobbyMa
     auto* createJoin = Hidden(Fill("CreateJoinRoom", s.registrationCanvas));
     auto* form = Box("PlayerForm", createJoin, 0, 420, 1080, 760);
     lobby.regInputFieldHolder = form;
-    lobby.playerNameInput = Field("Name", form, 0, "Your name", ui::InputContentType::Standard);
-    lobby.emailInput = Field("Email", form, 160, "E-mail", ui::InputContentType::EmailAddress);
-    lobby.divisionInput = Field("Division", form, 320, "Division", ui::InputContentType::Standard);
+    lobby.playerNameInput = Field("Name", form, 0, Caption{"nameHintTxt"}, ui::InputContentType::Standard);
+    lobby.emailInput = Field("Email", form, 160, Caption{"emailHintTxt"}, ui::InputContentType::EmailAddress);
+    lobby.divisionInput = Field("Division", form, 320, Caption{"divisionHintTxt"}, ui::InputContentType::Standard);
     lobby.playerNameInput->onValueChanged.Add([lobbyRef](const std::string& value) {
         if (lobbyRef) lobbyRef->SetPlayerName(value);
     });
     auto* invalid = Hidden(Box("InvalidEmail", form, 90, 285, 900, 40));
-    lobby.invalidTxt = AddLabel(*invalid, "Please enter a valid e-mail address", 30, kRed, ui::TextAnchor::MiddleLeft);
+    lobby.invalidTxt = AddLabel(*invalid, Caption{"invalidEmailTxt"}, 30, kRed, ui::TextAnchor::MiddleLeft);
 
     auto* gdpr = Box("Consent", createJoin, 90, 1200, 900, 100);
     lobby.gdprHolder = gdpr;
     auto* toggle = AddToggle(*Box("Toggle", gdpr, 0, 10, 80, 80));
-    AddLabel(*Box("Text", gdpr, 110, 0, 790, 100), "I accept the terms and the privacy policy", 34, kWhite,
+    AddLabel(*Box("Text", gdpr, 110, 0, 790, 100), Caption{"readPrivacyTxt"}, 34, kWhite,
              ui::TextAnchor::MiddleLeft);
     consent.consentToggle = toggle;
 
-    auto* submit = AddButton(*Box("Play", createJoin, 240, 1360, 600, 140), kGold, "Play", 56, kInk);
+    auto* submit = AddButton(*Box("Play", createJoin, 240, 1360, 600, 140), kGold, Caption{"playBtnTxt"}, 56, kInk);
     submit->interactable = false;
     lobby.createRoomBtn = submit;
     submit->onClick.Add([lobbyRef] {
@@ -90,14 +91,14 @@ RegistrationScreens BuildRegistrationScreens(engine::GameObject& canvas, LobbyMa
 
     auto* players = Hidden(Box("PlayersList", s.registrationCanvas, 0, 420, 1080, 1300));
     lobby.playersListScreen = players;
-    AddLabel(*Box("Title", players, 0, 0, 1080, 100), "Players in the room", 52, kWhite);
+    AddLabel(*Box("Title", players, 0, 0, 1080, 100), Caption{"playersInRoomTxt"}, 52, kWhite);
     auto* grid = Box("Grid", players, 90, 120, 900, 800);
     auto* layout = grid->AddComponent<ui::GridLayoutGroup>();
     layout->cellSize = {420, 100};
     layout->spacing = {60, 20};
     lobby.playerNamesGridObj = grid;
     // The room's wait before the start, in whole seconds, as the client endpoint's countdown writes it.
-    AddLabel(*Box("WaitCaption", players, 90, 920, 600, 70), "Seconds to wait for players:", 36, kWhite,
+    AddLabel(*Box("WaitCaption", players, 90, 920, 600, 70), Caption{"waitForPlayersTxt"}, 36, kWhite,
              ui::TextAnchor::MiddleLeft);
     if (auto* countdown = client.GetComponent<Timer>())
         countdown->timerText = AddLabel(*Box("WaitSeconds", players, 700, 920, 290, 70), "", 44, kGold,
@@ -106,61 +107,61 @@ RegistrationScreens BuildRegistrationScreens(engine::GameObject& canvas, LobbyMa
     Label("Name", nameBlock, "", 44, kWhite);
     lobby.nameBlockTemplate = nameBlock;
     auto* start = Hidden(Box("Start", players, 240, 1000, 600, 140));
-    AddButton(*start, kGold, "Start game", 52, kInk)->onClick.Add([lobbyRef] {
+    AddButton(*start, kGold, Caption{"startGameBtnTxt"}, 52, kInk)->onClick.Add([lobbyRef] {
         if (lobbyRef) lobbyRef->StartGamePlay();
     });
     lobby.startGameBtn.emplace_back(start);
-    ButtonIn(players, "Leave", 340, 1160, 400, "Leave", kRed, [lobbyRef] {
+    ButtonIn(players, "Leave", 340, 1160, 400, Caption{"leaveBtnTxt"}, kRed, [lobbyRef] {
         if (lobbyRef) lobbyRef->LeaveRoomAndLobby_RedirectToRegistration();
     });
 
     lobby.createJoinRoomScreen = createJoin;
-    lobby.waitingForConnection = Popup("WaitingForConnection", &canvas, "Connecting...");
-    lobby.noInternetPanel = Popup("NoInternet", &canvas, "No internet connection");
+    lobby.waitingForConnection = Popup("WaitingForConnection", &canvas, Caption{"connectingTxt"});
+    lobby.noInternetPanel = Popup("NoInternet", &canvas, Caption{"noInternetTxt"});
     // Hiding the panel collapses its message (the box's first child); each showing pops it up again.
     lobby.noInternetPanel->FindChild("Box/Text")->AddComponent<UIAnimController>()->thisAnimStyle =
         UIAnimController::AnimationStyle::Popup;
-    ButtonIn(lobby.noInternetPanel->FindChild("Box"), "Ok", 250, 280, 400, "OK", kSky, [lobbyRef] {
+    ButtonIn(lobby.noInternetPanel->FindChild("Box"), "Ok", 250, 280, 400, Caption{"okBtnTxt"}, kSky, [lobbyRef] {
         if (lobbyRef) lobbyRef->ShowHideInternetConnectionCanvas(false);
     });
-    lobby.dataMissingAlert = Popup("DataMissing", &canvas, "Questions are missing. Update the content first.");
-    lobby.errorRoomJoiningMsg = Popup("JoinFailed", &canvas, "Could not join a room. Please try again.");
-    lobby.warningForUsersFull = Closable(Popup("RoomFull", &canvas, "The room is full."));
-    lobby.roomConnectionLostPopup = Closable(Popup("ConnectionLost", &canvas, "The connection to the room was lost."));
-    auto* disconnected = Popup("Disconnected", &canvas, "Disconnected from the game server.");
-    ButtonIn(disconnected->FindChild("Box"), "Restart", 250, 280, 400, "Restart", kSky, [lobbyRef] {
+    lobby.dataMissingAlert = Popup("DataMissing", &canvas, Caption{"dataMissingTxt"});
+    lobby.errorRoomJoiningMsg = Popup("JoinFailed", &canvas, Caption{"joinFailedTxt"});
+    lobby.warningForUsersFull = Closable(Popup("RoomFull", &canvas, Caption{"roomFullTxt"}));
+    lobby.roomConnectionLostPopup = Closable(Popup("ConnectionLost", &canvas, Caption{"connectionLostTxt"}));
+    auto* disconnected = Popup("Disconnected", &canvas, Caption{"disconnectedTxt"});
+    ButtonIn(disconnected->FindChild("Box"), "Restart", 250, 280, 400, Caption{"restartBtnTxt"}, kSky, [lobbyRef] {
         if (lobbyRef) lobbyRef->RestartScene();
     });
     lobby.disconnectedPopup = disconnected;
 
-    auto* saved = Popup("SavedForm", &canvas, "Play again with your last details?");
-    ButtonIn(saved->FindChild("Box"), "Yes", 60, 280, 360, "Yes", kSky, [lobbyRef] {
+    auto* saved = Popup("SavedForm", &canvas, Caption{"savedFormTxt"});
+    ButtonIn(saved->FindChild("Box"), "Yes", 60, 280, 360, Caption{"yesBtnTxt"}, kSky, [lobbyRef] {
         if (lobbyRef) lobbyRef->UserRegistrationDataSelectionBtnClick(true);
     });
-    ButtonIn(saved->FindChild("Box"), "No", 480, 280, 360, "New player", kInk, [lobbyRef] {
+    ButtonIn(saved->FindChild("Box"), "No", 480, 280, 360, Caption{"newPlayerBtnTxt"}, kInk, [lobbyRef] {
         if (lobbyRef) lobbyRef->UserRegistrationDataSelectionBtnClick(false);
     });
     lobby.registrationDataFillPopup = saved;
 
-    s.askStartGame = Popup("AskStartGame", &canvas, "Start the game now or wait for more players?");
-    ButtonIn(s.askStartGame->FindChild("Box"), "Start", 60, 280, 360, "Start", kGold, [clientRef] {
+    s.askStartGame = Popup("AskStartGame", &canvas, Caption{"askStartGameTxt"});
+    ButtonIn(s.askStartGame->FindChild("Box"), "Start", 60, 280, 360, Caption{"startBtnTxt"}, kGold, [clientRef] {
         if (clientRef) clientRef->WaitMoreOnContinue(false);
     });
-    ButtonIn(s.askStartGame->FindChild("Box"), "Wait", 480, 280, 360, "Wait", kSky, [clientRef] {
+    ButtonIn(s.askStartGame->FindChild("Box"), "Wait", 480, 280, 360, Caption{"waitBtnTxt"}, kSky, [clientRef] {
         if (clientRef) clientRef->WaitMoreOnContinue(true);
     });
     client.askStartGameGO = s.askStartGame;
     client.registrationCanvasGO = s.registrationCanvas;
 
-    s.connectingCanvas = Popup("Connecting", &canvas, "Connecting to the server...");
+    s.connectingCanvas = Popup("Connecting", &canvas, Caption{"connectingToServerTxt"});
     auto* spinner = Centred("Spinner", s.connectingCanvas, 120, 120, 0, 300);
     AddImage(*spinner, kGold, Artwork::Tick());
     spinner->AddComponent<LoaderRotation>()->speed = 6;
 
     s.splashCanvas = Hidden(Fill("SplashCanvas", &canvas));
     AddImage(*s.splashCanvas, kNight);
-    AddLabel(*Box("Title", s.splashCanvas, 0, 800, 1080, 200), "Quillora", 120, kGold);
-    AddLabel(*Box("Subtitle", s.splashCanvas, 0, 1000, 1080, 100), "The quiz for everyone in the room", 44, kWhite);
+    AddLabel(*Box("Title", s.splashCanvas, 0, 800, 1080, 200), Caption{"gameTitleTxt"}, 120, kGold);
+    AddLabel(*Box("Subtitle", s.splashCanvas, 0, 1000, 1080, 100), Caption{"gameSubtitleTxt"}, 44, kWhite);
     splash.splashCanvas = s.splashCanvas;
     splash.registrationCanvas = s.registrationCanvas;
     return s;

@@ -1,9 +1,14 @@
 #include "scenes/SceneKit.h"
 
+#include "content/InterfaceText.h"
+#include "content/UITextCaption.h"
 #include "scenes/Artwork.h"
 #include "scenes/Palette.h"
 
 namespace scenes {
+
+LabelText::LabelText(Caption caption)
+    : text(content::BuiltInInterfaceText(caption.identifier)), identifier(caption.identifier) {}
 
 engine::GameObject* Box(const std::string& name, engine::GameObject* parent, float x, float y, float width, float height) {
     auto* object = engine::GameObject::Create(name, parent);
@@ -73,10 +78,15 @@ ui::Image* AddImage(engine::GameObject& object, media::Color color, std::shared_
     return image;
 }
 
-ui::Text* AddLabel(engine::GameObject& object, const std::string& text, int size, media::Color color,
+ui::Text* AddLabel(engine::GameObject& object, const LabelText& text, int size, media::Color color,
                    ui::TextAnchor alignment) {
     auto* label = object.AddComponent<ui::Text>();
-    label->text = text;
+    label->text = text.text;
+    if (text.identifier) {
+        object.AddComponent<UITextCaption>()->identifier = text.identifier;
+        // A caption that starts at the left edge in English starts at the right edge in Arabic.
+        if (alignment == ui::TextAnchor::MiddleLeft) object.tag = "flipAlingnmentToArabic";
+    }
     label->fontSize = size;
     label->color = color;
     label->alignment = alignment;
@@ -84,19 +94,19 @@ ui::Text* AddLabel(engine::GameObject& object, const std::string& text, int size
     return label;
 }
 
-ui::Text* Label(const std::string& name, engine::GameObject* parent, const std::string& text, int size,
+ui::Text* Label(const std::string& name, engine::GameObject* parent, const LabelText& text, int size,
                 media::Color color, ui::TextAnchor alignment) {
     return AddLabel(*Fill(name, parent), text, size, color, alignment);
 }
 
-ui::Button* AddButton(engine::GameObject& object, media::Color color, const std::string& caption, int size,
+ui::Button* AddButton(engine::GameObject& object, media::Color color, const LabelText& caption, int size,
                       media::Color captionColor) {
     AddImage(object, color, Artwork::RoundedPanel());
-    if (!caption.empty()) Label("Caption", &object, caption, size, captionColor);
+    if (!caption.text.empty()) Label("Caption", &object, caption, size, captionColor);
     return object.AddComponent<ui::Button>();
 }
 
-ui::InputField* AddInputField(engine::GameObject& object, const std::string& hint, int size, ui::InputContentType type) {
+ui::InputField* AddInputField(engine::GameObject& object, const LabelText& hint, int size, ui::InputContentType type) {
     AddImage(object, palette::kWhite, Artwork::RoundedPanel());
     auto* field = object.AddComponent<ui::InputField>();
     field->contentType = type;
@@ -122,7 +132,7 @@ ui::Toggle* AddToggle(engine::GameObject& object) {
     return toggle;
 }
 
-engine::GameObject* Popup(const std::string& name, engine::GameObject* canvas, const std::string& message) {
+engine::GameObject* Popup(const std::string& name, engine::GameObject* canvas, const LabelText& message) {
     auto* popup = Hidden(Fill(name, canvas));
     AddImage(*popup, palette::kShade);
     auto* box = Box("Box", popup, 90, 700, 900, 420);
@@ -132,7 +142,7 @@ engine::GameObject* Popup(const std::string& name, engine::GameObject* canvas, c
 }
 
 ui::Button* ButtonIn(engine::GameObject* parent, const std::string& name, float x, float y, float w,
-                     const std::string& caption, media::Color color, std::function<void()> onClick) {
+                     const LabelText& caption, media::Color color, std::function<void()> onClick) {
     auto* button = AddButton(*Box(name, parent, x, y, w, 120), color, caption, 44, palette::kWhite);
     button->onClick.Add(std::move(onClick));
     return button;

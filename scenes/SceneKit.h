@@ -17,6 +17,22 @@
 
 namespace scenes {
 
+// A fixed text of the interface-text table, by identifier.
+struct Caption {
+    const char* identifier;
+};
+
+// A label's text: plain, or a caption, which the label shows in its built-in form and is marked
+// with, so the scene lists it in the table and it follows every table load.
+struct LabelText {
+    LabelText(const char* text) : text(text) {}
+    LabelText(std::string text) : text(std::move(text)) {}
+    LabelText(Caption caption);
+
+    std::string text;
+    const char* identifier = nullptr;
+};
+
 // An object placed at x, y (from the parent's top-left) with a width and height.
 engine::GameObject* Box(const std::string& name, engine::GameObject* parent, float x, float y, float width, float height);
 // An object that fills its parent.
@@ -40,24 +56,24 @@ engine::GameObject* Centred(const std::string& name, engine::GameObject* parent,
                             float dx = 0, float dy = 0);
 
 ui::Image* AddImage(engine::GameObject& object, media::Color color, std::shared_ptr<media::Sprite> sprite = nullptr);
-ui::Text* AddLabel(engine::GameObject& object, const std::string& text, int size, media::Color color,
+ui::Text* AddLabel(engine::GameObject& object, const LabelText& text, int size, media::Color color,
                    ui::TextAnchor alignment = ui::TextAnchor::MiddleCenter);
 // A label filling a new child object.
-ui::Text* Label(const std::string& name, engine::GameObject* parent, const std::string& text, int size,
+ui::Text* Label(const std::string& name, engine::GameObject* parent, const LabelText& text, int size,
                 media::Color color, ui::TextAnchor alignment = ui::TextAnchor::MiddleCenter);
 // A picture with a click, its caption filling it.
-ui::Button* AddButton(engine::GameObject& object, media::Color color, const std::string& caption, int size,
+ui::Button* AddButton(engine::GameObject& object, media::Color color, const LabelText& caption, int size,
                       media::Color captionColor);
 // A white text box filling the object: the field, its text and its placeholder `hint`.
-ui::InputField* AddInputField(engine::GameObject& object, const std::string& hint, int size, ui::InputContentType type);
+ui::InputField* AddInputField(engine::GameObject& object, const LabelText& hint, int size, ui::InputContentType type);
 // A white tick box filling the object; its "Check" mark shows while the toggle is on.
 ui::Toggle* AddToggle(engine::GameObject& object);
 
 // A message panel over everything, hidden until shown: a shaded backdrop and a rounded "Box" holding
 // the message in its "Text" child.
-engine::GameObject* Popup(const std::string& name, engine::GameObject* canvas, const std::string& message);
+engine::GameObject* Popup(const std::string& name, engine::GameObject* canvas, const LabelText& message);
 // A button 120 high placed in `parent`, its caption white.
 ui::Button* ButtonIn(engine::GameObject* parent, const std::string& name, float x, float y, float w,
-                     const std::string& caption, media::Color color, std::function<void()> onClick);
+                     const LabelText& caption, media::Color color, std::function<void()> onClick);
 
 }  // namespace scenes

@@ -1,6 +1,7 @@
 #include "scenes/SettingsMenuScreens.h"
 
 #include "content/APIMenuBtnHandler.h"
+#include "content/InterfaceText.h"
 #include "content/AutoUpdateFromApiCtrl.h"
 #include "content/ContentServer.h"
 #include "content/SubMenuButtonMover.h"
@@ -45,11 +46,11 @@ void BuildSubMenu(engine::GameObject& canvas, engine::GameObject& registrationCa
     constexpr float kRowY = 322, kParkedX = -2000;
     const struct {
         const char* name;
-        const char* caption;
+        Caption caption;
         float x;
         void (UpdateAPIManager::*open)();
-    } buttons[] = {{"Content", "Content", 140, &UpdateAPIManager::ClickOpenContentChangeMenu},
-                   {"Update", "Update", 560, &UpdateAPIManager::ClickOpenUpdateMenu}};
+    } buttons[] = {{"Content", {"contentBtnTxt"}, 140, &UpdateAPIManager::ClickOpenContentChangeMenu},
+                   {"Update", {"updateBtnTxt"}, 560, &UpdateAPIManager::ClickOpenUpdateMenu}};
     auto* subMenu = Fill("SubMenu", &canvas);
     for (const auto& b : buttons) {
         const auto open = b.open;
@@ -69,20 +70,20 @@ void BuildMenuPanel(engine::GameObject& canvas, UpdateAPIManager& manager) {
     auto* menu = Hidden(Fill("SettingsMenu", &canvas));
     AddImage(*menu, kNight);
     manager.updateMenuGO = menu;
-    AddLabel(*Box("Title", menu, 0, 120, 1080, 120), "Content settings", 64, kGold);
+    AddLabel(*Box("Title", menu, 0, 120, 1080, 120), Caption{"contentSettingsTxt"}, 64, kGold);
     auto* heading = Hidden(Box("ContentHeading", menu, 0, 280, 1080, 100));
-    AddLabel(*heading, "Select your content", 44, kWhite);
+    AddLabel(*heading, Caption{"selectContentTxt"}, 44, kWhite);
     manager.selectYourContentTextGO = heading;
 
-    manager.APIUpdateBtn = ButtonIn(menu, "Update", 240, 700, 600, "Update the content", kGold,
+    manager.APIUpdateBtn = ButtonIn(menu, "Update", 240, 700, 600, Caption{"updateContentBtnTxt"}, kGold,
                                     OnLoader([](UpdateDataParser& loader) { loader.ShowHideDownloadConfirmation(true); }));
     // Shown with the update button, under it, when there is nothing to update from.
     if (!content::HasContentServer())
         Label("NoServer", Box("NoServerLine", &manager.APIUpdateBtn->gameObject(), -240, 140, 1080, 60),
-              std::string(content::kNoContentServer) + ": the built-in questions play.", 36, kWhite);
-    manager.setDefaultApiMenuBtn = ButtonIn(menu, "Reset", 240, 1400, 600, "Reset to default", kSky,
+              Caption{"noContentServerTxt"}, 36, kWhite);
+    manager.setDefaultApiMenuBtn = ButtonIn(menu, "Reset", 240, 1400, 600, Caption{"resetDefaultBtnTxt"}, kSky,
                                             OnLoader([](UpdateDataParser& loader) { loader.SetToDefault(); }));
-    manager.closeApiMenuBtn = ButtonIn(menu, "Close", 240, 1560, 600, "Close", kRed, [managerRef] {
+    manager.closeApiMenuBtn = ButtonIn(menu, "Close", 240, 1560, 600, Caption{"closeBtnTxt"}, kRed, [managerRef] {
         if (managerRef) managerRef->CloseBtnClick(managerRef->updateMenuGO.get());
     });
 
@@ -104,28 +105,28 @@ void BuildEndScreens(engine::GameObject& canvas, UpdateAPIManager& manager, Auto
         if (managerRef) managerRef->RestartApplication();
     };
 
-    auto* confirm = Popup("DownloadConfirmation", &canvas, "Download the content now? It replaces the stored one.");
-    ButtonIn(confirm->FindChild("Box"), "Yes", 60, 280, 360, "Download", kGold,
+    auto* confirm = Popup("DownloadConfirmation", &canvas, Caption{"downloadConfirmTxt"});
+    ButtonIn(confirm->FindChild("Box"), "Yes", 60, 280, 360, Caption{"downloadBtnTxt"}, kGold,
              OnLoader([](UpdateDataParser& loader) { loader.DownloadConfirmationInputResult(true); }));
-    ButtonIn(confirm->FindChild("Box"), "No", 480, 280, 360, "Not now", kInk,
+    ButtonIn(confirm->FindChild("Box"), "No", 480, 280, 360, Caption{"notNowBtnTxt"}, kInk,
              OnLoader([](UpdateDataParser& loader) { loader.DownloadConfirmationInputResult(false); }));
     manager.downloadConfirmationScreenGO = confirm;
 
-    auto* restartScreen = Popup("RestartScreen", &canvas, "Restart the game to apply the new content.");
+    auto* restartScreen = Popup("RestartScreen", &canvas, content::InterfaceText("downloadCompletePopupTxt"));
     manager.downldCompleteRestartTxtGO = restartScreen->FindChild("Box/Text");
-    ButtonIn(restartScreen->FindChild("Box"), "Restart", 250, 280, 400, "Restart", kSky, restart);
+    ButtonIn(restartScreen->FindChild("Box"), "Restart", 250, 280, 400, Caption{"restartBtnTxt"}, kSky, restart);
     manager.restartScreen = restartScreen;
 
     auto* error = Popup("ServerError", &canvas, "");
     manager.serverErrorMsgTxt = error->FindChild("Box/Text/Message")->GetComponent<ui::Text>();
     auto* box = error->FindChild("Box");
-    manager.closeServerErrorPopupBtn = &ButtonIn(box, "Close", 250, 280, 400, "Close", kInk, [managerRef] {
+    manager.closeServerErrorPopupBtn = &ButtonIn(box, "Close", 250, 280, 400, Caption{"closeBtnTxt"}, kInk, [managerRef] {
         if (managerRef) managerRef->HideServerErrorPopup();
     })->gameObject();
-    manager.retryFromServerErrorPopupBtn = &ButtonIn(box, "Retry", 60, 280, 360, "Retry", kGold, [checkRef] {
+    manager.retryFromServerErrorPopupBtn = &ButtonIn(box, "Retry", 60, 280, 360, Caption{"retryBtnTxt"}, kGold, [checkRef] {
         if (checkRef) checkRef->RecallAutoUpdate();
     })->gameObject();
-    manager.restartFromServerErrorPopupBtn = &ButtonIn(box, "Restart", 480, 280, 360, "Restart", kSky, restart)->gameObject();
+    manager.restartFromServerErrorPopupBtn = &ButtonIn(box, "Restart", 480, 280, 360, Caption{"restartBtnTxt"}, kSky, restart)->gameObject();
     manager.serverErrorMsgPopup = error;
 }
 
@@ -135,8 +136,8 @@ void WireStartUpCheck(engine::GameObject& connectingCanvas, AutoUpdateFromApiCtr
     check.connectingToServerMsgGO = connectingCanvas.FindChild("Box");
     auto* popup = Hidden(Box("UpdatePopup", &connectingCanvas, 90, 700, 900, 420));
     AddImage(*popup, kWhite, Artwork::RoundedPanel());
-    Label("Message", Box("Text", popup, 40, 30, 820, 240), "New content found: updating...", 44, kInk);
-    ButtonIn(popup, "Update", 250, 280, 400, "Update now", kGold, [checkRef] {
+    Label("Message", Box("Text", popup, 40, 30, 820, 240), Caption{"newContentFoundTxt"}, 44, kInk);
+    ButtonIn(popup, "Update", 250, 280, 400, Caption{"updateNowBtnTxt"}, kGold, [checkRef] {
         if (checkRef) checkRef->StartUpdate();
     });
     check.autoUpdatePopupGO = popup;

@@ -37,7 +37,7 @@ void OnClick(engine::GameObject& object, Fn fn) {
 ui::Image* MusicButton(engine::GameObject& parent, float x, float y, SFXManager& sound) {
     auto* button = Box("MusicButton", &parent, x, y, 200, 80);
     AddButton(*button, kInk, "", 30, kWhite);
-    AddLabel(*Box("Caption", button, 10, 0, 120, 80), "Music", 30, kWhite)->raycastTarget = false;
+    AddLabel(*Box("Caption", button, 10, 0, 120, 80), Caption{"musicBtnTxt"}, 30, kWhite)->raycastTarget = false;
     auto* face = AddImage(*Box("Face", button, 130, 10, 60, 60), kGold, sound.musicOnSprite);
     face->raycastTarget = false;
     engine::Ref<SFXManager> target(&sound);
@@ -103,24 +103,24 @@ void BuildTutorialPanel(engine::GameObject& canvas, engine::GameObject& registra
 
     auto* roundView = Hidden(Box("RoundTutorial", holder, 90, 460, 900, 900));
     AddImage(*roundView, kWhite, Artwork::RoundedPanel());
-    Label("Text", roundView, "Answer before the time bar runs out; a streak of right answers scores more.", 44, kInk);
+    Label("Text", roundView, Caption{"roundTutorialTxt"}, 44, kInk);
     manager->roundTutorialVideo = roundView;
 
     auto* controls = Hidden(Box("TutorialControls", holder, 0, 1400, 1080, 140));
     manager->mediaGUIObj = controls;
     engine::Ref<TutorialMngr> target(manager);
     auto* close = Box("Close", controls, 640, 0, 300, 120);
-    AddButton(*close, kRed, "Close", 44, kWhite);
+    AddButton(*close, kRed, Caption{"closeBtnTxt"}, 44, kWhite);
     OnClick(*close, [target] {
         if (target) target->CloseAllTutorials();
     });
     auto* unmute = Box("SoundOn", controls, 140, 0, 300, 120);
-    AddButton(*unmute, kSky, "Sound on", 44, kWhite);
+    AddButton(*unmute, kSky, Caption{"soundOnBtnTxt"}, 44, kWhite);
     OnClick(*unmute, [target] {
         if (target) target->TutorialSoundBtnClick(true);
     });
     auto* mute = Hidden(Box("SoundOff", controls, 140, 0, 300, 120));
-    AddButton(*mute, kSky, "Sound off", 44, kWhite);
+    AddButton(*mute, kSky, Caption{"soundOffBtnTxt"}, 44, kWhite);
     OnClick(*mute, [target] {
         if (target) target->TutorialSoundBtnClick(false);
     });
@@ -130,7 +130,7 @@ void BuildTutorialPanel(engine::GameObject& canvas, engine::GameObject& registra
     // Under the registration canvas's own views, which cover it while they are shown.
     auto* open = Box("TutorialButton", &registrationCanvas, 390, 1720, 300, 90);
     open->SetAsFirstSibling();
-    AddButton(*open, kSky, "Tutorial", 36, kWhite);
+    AddButton(*open, kSky, Caption{"tutorialBtnTxt"}, 36, kWhite);
     OnClick(*open, [target] {
         if (target) target->StartCoroutine(target->ShowVideoTutorial());
     });

@@ -24,18 +24,18 @@ const media::Color kPanelBlue{0.88f, 0.91f, 0.96f, 1};
 
 // A device toggle: a button with an "On" and an "Off" face, "Off" shown first (the device starts muted).
 engine::GameObject* DeviceToggle(const std::string& name, engine::GameObject* parent, float y,
-                                 const std::string& caption) {
+                                 const LabelText& caption) {
     auto* toggle = Box(name, parent, 40, y, 430, 110);
     AddButton(*toggle, kWhite, "", 0, kInk);
     AddLabel(*Box("Caption", toggle, 30, 0, 250, 110), caption, 40, kInk, ui::TextAnchor::MiddleLeft);
-    AddButton(*Hidden(Box("On", toggle, 290, 15, 120, 80)), kGreen, "On", 36, kWhite)->interactable = false;
-    AddButton(*Box("Off", toggle, 290, 15, 120, 80), kRed, "Off", 36, kWhite)->interactable = false;
+    AddButton(*Hidden(Box("On", toggle, 290, 15, 120, 80)), kGreen, Caption{"onTxt"}, 32, kWhite)->interactable = false;
+    AddButton(*Box("Off", toggle, 290, 15, 120, 80), kRed, Caption{"offTxt"}, 32, kWhite)->interactable = false;
     return toggle;
 }
 
 // A hidden panel of the chat menu with its title and a close button that closes it as `type`.
 engine::GameObject* ChatScreen(engine::GameObject& menu, VoiceChatManager& voice, const std::string& name,
-                               engine::Rect area, const std::string& title, const std::string& type) {
+                               engine::Rect area, const LabelText& title, const std::string& type) {
     engine::Ref<VoiceChatManager> target(&voice);
     auto* panel = Hidden(Box(name, &menu, area.x, area.y, area.width, area.height));
     AddImage(*panel, kPanelBlue, Artwork::RoundedPanel());
@@ -61,20 +61,20 @@ constexpr engine::Rect kChatArea{60, 1470, 960, 430};
 
 void BuildVoicePanel(engine::GameObject& menu, VoiceChatManager& voice, engine::GameObject& managers) {
     engine::Ref<VoiceChatManager> target(&voice);
-    auto* panel = ChatScreen(menu, voice, "VoicePanel", kChatArea, "Voice chat", "voice");
+    auto* panel = ChatScreen(menu, voice, "VoicePanel", kChatArea, Caption{"voiceChatTitleTxt"}, "voice");
     voice.voiceChatScreen = panel;
     // Two columns: the device toggles on the left, leaving and matches on the right.
-    auto* mic = DeviceToggle("Microphone", panel, 110, "Microphone");
+    auto* mic = DeviceToggle("Microphone", panel, 110, Caption{"microphoneTxt"});
     mic->GetComponent<ui::Button>()->onClick.Add([target] {
         if (target) target->MicBtnClick();
     });
     voice.micBtn = mic;
-    auto* speaker = DeviceToggle("Speaker", panel, 240, "Speaker");
+    auto* speaker = DeviceToggle("Speaker", panel, 240, Caption{"speakerTxt"});
     speaker->GetComponent<ui::Button>()->onClick.Add([target] {
         if (target) target->SpeakerBtnClick();
     });
     voice.speakerBtn = speaker;
-    voice.LogoutButton = ButtonIn(panel, "Logout", 490, 100, 430, "Leave voice chat", kRed, [target] {
+    voice.LogoutButton = ButtonIn(panel, "Logout", 490, 100, 430, Caption{"leaveVoiceChatBtnTxt"}, kRed, [target] {
         if (target) target->LogoutOfVoiceService();
     });
 
@@ -84,7 +84,7 @@ void BuildVoicePanel(engine::GameObject& menu, VoiceChatManager& voice, engine::
     auto* matches = menu.AddComponent<VoiceMatchControls>();
     matches->networkManager = network;
     engine::Ref<VoiceMatchControls> matchRef(matches);
-    ButtonIn(panel, "HostMatch", 490, 230, 430, "Host a match", kSky, [matchRef] {
+    ButtonIn(panel, "HostMatch", 490, 230, 430, Caption{"hostMatchBtnTxt"}, kSky, [matchRef] {
         if (matchRef) matchRef->HostMatch();
     });
     auto* list = Box("Matches", panel, 490, 360, 430, 60);
@@ -93,12 +93,12 @@ void BuildVoicePanel(engine::GameObject& menu, VoiceChatManager& voice, engine::
     layout->childControlWidth = true;
     matches->joinList = list;
     auto* join = Hidden(Box("JoinMatch", panel, 490, 360, 430, 40));
-    AddButton(*join, kGold, "Join", 28, kInk);
+    AddButton(*join, kGold, Caption{"joinMatchBtnTxt"}, 28, kInk);
     matches->joinTemplate = join;
 }
 
 void BuildTextPanel(engine::GameObject& menu, VoiceChatManager& voice) {
-    auto* panel = ChatScreen(menu, voice, "TextChatPanel", kChatArea, "Room voice chat: messages", "text");
+    auto* panel = ChatScreen(menu, voice, "TextChatPanel", kChatArea, Caption{"textChatTitleTxt"}, "text");
     voice.textChatScreen = panel;
     auto* view = Box("Lines", panel, 30, 110, 900, 180);
     AddImage(*view, kNight);
@@ -117,10 +117,10 @@ void BuildTextPanel(engine::GameObject& menu, VoiceChatManager& voice) {
     auto* ui = menu.AddComponent<TextChatUI>();
     ui->ChatContentObj = content;
     ui->MessageObject = line;
-    ui->MessageInputField = AddInputField(*Box("Input", panel, 30, 300, 680, 110), "Message", 36,
+    ui->MessageInputField = AddInputField(*Box("Input", panel, 30, 300, 680, 110), Caption{"messageHintTxt"}, 36,
                                           ui::InputContentType::Standard);
     ui->MessageInputField->characterLimit = 200;
-    ui->EnterButton = AddButton(*Box("Send", panel, 730, 300, 200, 110), kSky, "Send", 36, kWhite);
+    ui->EnterButton = AddButton(*Box("Send", panel, 730, 300, 200, 110), kSky, Caption{"sendBtnTxt"}, 36, kWhite);
 }
 
 // Opening a voice panel closes the other one and the room chat's panel; opening the room chat's panel
@@ -161,7 +161,7 @@ void BuildVoiceChatScreens(engine::GameObject& canvas, engine::GameObject& manag
     auto* root = Fill("VoiceChat", &canvas);
     auto* login = Hidden(Box("VoiceLogin", root, 30, 310, 230, 110));
     AddImage(*login, kSky, Artwork::RoundedPanel());
-    Label("Caption", login, "Voice chat...", 30, kWhite);
+    Label("Caption", login, Caption{"voiceLoginTxt"}, 30, kWhite);
     lobby.voiceTextChatGO = login;
 
     auto* voiceObject = engine::GameObject::Create("VoiceChatManager", &managers);
@@ -174,12 +174,12 @@ void BuildVoiceChatScreens(engine::GameObject& canvas, engine::GameObject& manag
     auto* menu = Hidden(Fill("ChatMenu", root));
     voice->ChatMenu = menu;
     auto* voiceButton = Box("VoiceButton", menu, 30, 310, 110, 110);
-    AddButton(*voiceButton, kWhite, "Voice", 28, kInk)->onClick.Add([target] {
+    AddButton(*voiceButton, kWhite, Caption{"voiceBtnTxt"}, 28, kInk)->onClick.Add([target] {
         if (target) target->AudioChatBtnClick();
     });
     voice->voiceChatBtn = voiceButton;
     auto* textButton = Box("TextChatButton", menu, 150, 310, 110, 110);
-    AddButton(*textButton, kWhite, "Text", 28, kInk)->onClick.Add([target] {
+    AddButton(*textButton, kWhite, Caption{"textBtnTxt"}, 28, kInk)->onClick.Add([target] {
         if (target) target->TextChatBtnClick();
     });
     voice->textChatBtn = textButton;
@@ -197,9 +197,9 @@ void BuildVoiceChatScreens(engine::GameObject& canvas, engine::GameObject& manag
         AlsoInLobby(*placements, kChatLobbyY, kChatLandscapeX, kChatLobbyLandscapeY);
     }
 
-    auto* note = Popup("HeadsetNote", &canvas, "Use a headset for voice chat, so the others do not hear themselves.");
+    auto* note = Popup("HeadsetNote", &canvas, Caption{"headsetNoteTxt"});
     engine::Ref<LobbyManager> lobbyRef(&lobby);
-    ButtonIn(note->FindChild("Box"), "Ok", 250, 280, 400, "OK", kSky, [lobbyRef] {
+    ButtonIn(note->FindChild("Box"), "Ok", 250, 280, 400, Caption{"okBtnTxt"}, kSky, [lobbyRef] {
         if (lobbyRef) lobbyRef->ShowHideExperiencePopup(false);
     });
     lobby.headsetExperienceNotePopupGO = note;

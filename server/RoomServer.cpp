@@ -25,6 +25,7 @@ std::string Describe(const tcp::endpoint& endpoint) {
 
 RoomServer::RoomServer(asio::io_context& io, const ServerOptions& options)
     : io_(io), options_(options), acceptor_(io), acceptRetry_(io), shutdownGrace_(io) {
+    core_.LimitMessageBytes(options_.maxMessageBytes);
     if (options_.threads < 2) return;
     guards_.push_back(asio::make_work_guard(io_));
     for (unsigned i = 1; i < options_.threads; ++i) {

@@ -40,7 +40,11 @@ struct ServerOptions {
         "  --chat-app-id ID       the text chat's application id; empty accepts any\n"
         "  --chat-key-file PATH   file holding the chat-token signing key (random at start when not given)\n"
         "  --voice-key-file PATH  file holding the voice-token signing key (random at start when not given)\n"
-        "  --voice-token-seconds S  how long a voice token lives, above 0 and at most 90 (90)";
+        "  --voice-token-seconds S  how long a voice token lives, above 0 and at most 90 (90)\n"
+        "Clients' names are bounded: a hello with an application id or game version over 64 bytes or without a\n"
+        "device key is refused, a room request with a room name over 128 or a nick name over 64 characters fails;\n"
+        "a room holds at most 32 properties and 32 lobby-listed keys of 64 bytes; a room list over\n"
+        "--max-message-bytes is sent in parts.";
 
     // Nothing, and the reason in `error`, for an unknown option, a missing or bad value, or no --port (unless
     // --help is given).

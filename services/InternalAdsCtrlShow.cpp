@@ -1,4 +1,5 @@
 // Showing an advert: the checks of ShowAd, the show routine, the video advert and the placeholder text.
+#include "content/InterfaceText.h"
 #include "content/UITextHolder.h"
 #include "content/UpdateDataParser.h"
 #include "platform/engine/Log.h"
@@ -11,7 +12,6 @@
 namespace {
 
 constexpr const char* kPlaceholderIdentifier = "waitingForServerResponse";
-constexpr const char* kPlaceholderFallback = "Waiting for server...";
 
 void SetActive(engine::GameObject* object, bool active) {
     if (object) object->SetActive(active);
@@ -131,10 +131,10 @@ std::string InternalAdsCtrl::PlaceholderText() const {
         const auto& texts = table->uIInterfaceText->textContent;
         for (size_t i = 0; i < table->allText.size(); ++i)
             if (table->allText[i].uiTextIdentifiers == kPlaceholderIdentifier) {
-                if (i < texts.size() && texts[i]) return *texts[i];
+                if (i < texts.size() && texts[i] && !texts[i]->empty()) return *texts[i];
                 break;
             }
     }
     engine::Log::Warning("Can't to find uiTextIdentifiers for dummy ads");
-    return kPlaceholderFallback;
+    return content::BuiltInInterfaceText(kPlaceholderIdentifier);
 }

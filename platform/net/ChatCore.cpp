@@ -74,7 +74,7 @@ void ChatCore::On(ConnectionId link, Session& s, const msg::ChatConnect& m) {
         return;
     }
     if (!settings_.appId.empty() && m.appId != settings_.appId) return End(link, "unknown application id");
-    const std::optional<std::string> roomUserId = tokens_.Verify(m.token, now_());
+    const std::optional<std::string> roomUserId = tokens_.Redeem(m.token, now_());
     if (!roomUserId) return End(link, "the chat token is not valid");
     const std::optional<RoomCore::Membership> membership = rooms_.MembershipOf(*roomUserId);
     if (!membership) return End(link, "the device is in no room");

@@ -1,12 +1,13 @@
 #pragma once
 // The text-chat service's server logic, free of any transport, beside a room core. A chat link opens with the
 // function that carries messages to its client and starts with ChatConnect, which must present a chat token that
-// this server issued to a room connection, and as user id that connection's nick name in its room. A device may
-// then subscribe only to its room's channel (the room name) and to its start channel (the room name without its
-// "_N" number), and publish only where it is subscribed. Messages and status texts are stripped of control
-// characters and bounded; each sender has a budget of publishes and status changes that refills over time. One
-// chat session per user: a newer one ends the older. When the room connection leaves its room or goes, its chat
-// session ends. Refused and malformed requests are logged and dropped; the service keeps serving.
+// this server issued to a room connection and that was never presented before, and as user id that connection's
+// nick name in its room. A device may then subscribe only to its room's channel (the room name) and to its start
+// channel (the room name without its "_N" number), and publish only where it is subscribed. Messages and status
+// texts are stripped of control characters and bounded; each sender has a budget of publishes and status changes
+// that refills over time. One chat session per user: a newer one ends the older. When the room connection leaves
+// its room or goes, its chat session ends. Refused and malformed requests are logged and dropped; the service
+// keeps serving.
 #include <chrono>
 #include <functional>
 #include <map>
@@ -39,7 +40,7 @@ public:
     void Configure(Settings settings) { settings_ = std::move(settings); }
     ChatTokens& Tokens() { return tokens_; }
     void UseClock(std::function<Clock::time_point()> now) { now_ = std::move(now); }  // for tests
-    std::string IssueToken(const std::string& roomUserId) const { return tokens_.Issue(roomUserId, now_()); }
+    std::string IssueToken(const std::string& roomUserId) { return tokens_.Issue(roomUserId, now_()); }
 
     ConnectionId Open(Deliver deliver);
     void Receive(ConnectionId link, const msg::ChatClientMessage& message);

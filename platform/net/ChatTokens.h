@@ -1,12 +1,16 @@
 #pragma once
-// Short-lived tokens that tie a chat link to a room connection: "<room user id>.<expiry ms>.<HMAC-SHA256 hex>"
-// (TokenSigner). A token says which room connection asked for it and until when.
+// Short-lived, single-use tokens that tie a chat link to a room connection:
+// "<room user id>.<serial>.<expiry ms>.<HMAC-SHA256 hex>" (TokenSigner). A token says which room connection asked
+// for it and until when; the serial makes every token unique. A token that was presented is remembered until it
+// expires and refused when it comes again.
 #include <chrono>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "platform/net/TokenSigner.h"
+#include "platform/net/UsedTokens.h"
 
 namespace net {
 
@@ -19,12 +23,16 @@ public:
     // False, and the key unchanged, when it is shorter than kMinKeyBytes.
     bool UseKey(std::string key) { return signer_.UseKey(std::move(key)); }
 
-    std::string Issue(const std::string& roomUserId, Clock::time_point now) const;
-    // The room user id of a well-signed token that has not expired.
-    std::optional<std::string> Verify(std::string_view token, Clock::time_point now) const;
+    std::string Issue(const std::string& roomUserId, Clock::time_point now);
+    // The room user id of a well-signed token that has not expired and was never presented before; it is used up,
+    // even when the caller then refuses the connect.
+    std::optional<std::string> Redeem(std::string_view token, Clock::time_point now);
+    size_t Remembered() const { return used_.Size(); }  // presented tokens not yet expired
 
 private:
     TokenSigner signer_;
+    uint64_t issued_ = 0;
+    UsedTokens used_;
 };
 
 }  // namespace net

@@ -1,10 +1,11 @@
 #include "platform/net/RoomClient.h"
 
 #include "platform/engine/Log.h"
+#include "platform/net/DeviceKey.h"
 
 namespace net {
 
-RoomClient::RoomClient() : views_(std::make_shared<RoomViewTable>(*this)) {}
+RoomClient::RoomClient() : deviceKey_(NewDeviceKey()), views_(std::make_shared<RoomViewTable>(*this)) {}
 
 RoomClient::~RoomClient() { views_->ForgetClient(); }
 
@@ -24,7 +25,7 @@ void RoomClient::Connect(const std::string& appId, const std::string& gameVersio
     if (link_ == Link::Connecting) return;
     link_ = Link::Connecting;
     OpenLink();
-    Transmit(msg::Hello{appId, gameVersion});
+    Transmit(msg::Hello{appId, gameVersion, deviceKey_});
 }
 
 void RoomClient::Disconnect() {
@@ -47,6 +48,7 @@ void RoomClient::LeaveLobby() {
     if (!inLobby_) return;
     inLobby_ = false;
     roomList_.clear();
+    roomListParts_.clear();
     Transmit(msg::LeaveLobby{});
 }
 
@@ -152,6 +154,7 @@ void RoomClient::Reset() {
     inLobby_ = false;
     userId_.clear();
     roomList_.clear();
+    roomListParts_.clear();
     ForgetRoom();
 }
 
@@ -161,21 +164,35 @@ void RoomClient::On(const msg::Welcome& m) {
     events.connectedToMaster.Raise();
 }
 
+void RoomClient::On(const msg::HelloRefused& m) {
+    engine::Log::Warning("Room client: the room service refused the connection: ", m.reason);
+    CloseLink();
+    Reset();
+    events.disconnected.Raise(DisconnectCause::FailedToConnect);
+}
+
 void RoomClient::On(const msg::LobbyJoined&) {
     inLobby_ = true;
     events.joinedLobby.Raise();
 }
 
+void RoomClient::On(const msg::RoomListPart& m) {
+    if (inLobby_) roomListParts_.insert(roomListParts_.end(), m.rooms.begin(), m.rooms.end());
+}
+
 void RoomClient::On(const msg::RoomListUpdate& m) {
     if (!inLobby_) return;
-    roomList_ = m.rooms;
-    events.roomListUpdate.Raise(m.rooms);
+    std::vector<RoomListing> rooms = std::exchange(roomListParts_, {});
+    rooms.insert(rooms.end(), m.rooms.begin(), m.rooms.end());
+    roomList_ = rooms;  // a listener may leave the lobby: it is raised with a list of its own
+    events.roomListUpdate.Raise(rooms);
 }
 
 void RoomClient::On(const msg::RoomEntered& m) {
     room_ = RoomPhase::Inside;
     inLobby_ = false;  // the room list belongs to the lobby
     roomList_.clear();
+    roomListParts_.clear();
     players_ = PlayerList(m.players);
     masterJoinNumber_ = m.masterJoinNumber;
     localJoinNumber_ = m.localJoinNumber;

@@ -42,7 +42,11 @@ public:
     virtual void Flush() = 0;
 
     // Connection. Connect is asynchronous ("connected to matchmaking" follows); there is no automatic reconnect.
+    // A Hello the service refuses raises "disconnected" with FailedToConnect, its reason logged.
     void Connect(const std::string& appId, const std::string& gameVersion);
+    // The device key (DeviceKey.h) the next Connect presents: the stored one on a game device; a fresh random one
+    // per client otherwise, so that two clients of one process are two devices.
+    void SetDeviceKey(std::string key) { deviceKey_ = std::move(key); }
     void Disconnect();
     bool IsConnected() const { return link_ == Link::Connected; }
     bool InLobby() const { return inLobby_; }
@@ -122,7 +126,9 @@ private:
     void Reset();
 
     void On(const msg::Welcome& m);
+    void On(const msg::HelloRefused& m);
     void On(const msg::LobbyJoined& m);
+    void On(const msg::RoomListPart& m);
     void On(const msg::RoomListUpdate& m);
     void On(const msg::RoomEntered& m);
     void On(const msg::RoomRequestFailed& m);
@@ -140,7 +146,9 @@ private:
     RoomPhase room_ = RoomPhase::None;
     std::string userId_;
     std::string nickName_;
+    std::string deviceKey_;
     std::vector<RoomListing> roomList_;
+    std::vector<RoomListing> roomListParts_;  // the parts of a list whose closing update has not come yet
     PlayerList players_;
     int masterJoinNumber_ = 0;
     int localJoinNumber_ = 0;

@@ -4,14 +4,19 @@
 #include <cstdio>
 
 #include "platform/engine/Log.h"
+#include "platform/net/DeviceKey.h"
+#include "platform/net/RoomListMessages.h"
 #include "platform/text/PlainText.h"
+#include "platform/text/Utf8.h"
 
 namespace net {
 RoomCore::RoomCore() : random_(std::random_device{}()) {}
 
 ConnectionId RoomCore::Open(Deliver deliver) {
     const ConnectionId id = nextConnection_++;
-    connections_[id] = Connection{id, std::move(deliver), {}, nullptr, nullptr, 0};
+    Connection& c = connections_[id];
+    c.id = id;
+    c.deliver = std::move(deliver);
     return id;
 }
 
@@ -46,9 +51,12 @@ void RoomCore::Close(ConnectionId connection) {
     Connection& c = it->second;
     Universe* universe = c.universe;
     if (c.room) LeaveRoom(c);
-    if (universe) universe->lobby.erase(connection);
     connections_.erase(it);
-    if (universe) PublishRoomList(*universe);
+    if (!universe) return;
+    universe->lobby.erase(connection);
+    if (--universe->connections > 0) return PublishRoomList(*universe);
+    const UniverseKey key = universe->key;
+    universes_.erase(key);
 }
 
 void RoomCore::UseDeterministicUserIds() {
@@ -78,7 +86,15 @@ void RoomCore::On(Connection& c, const msg::Hello& m) {
         engine::Log::Warning("Room service: a second Hello from ", c.userId, " was ignored");
         return;
     }
-    c.universe = &universes_[{m.appId, m.gameVersion}];
+    if (const std::string refusal = HelloRefusal(m); !refusal.empty()) {
+        engine::Log::Warning("Room service: Hello on connection ", c.id, " refused: ", refusal);
+        Send(c, msg::HelloRefused{refusal});
+        return;
+    }
+    Universe& universe = universes_[{m.appId, m.gameVersion}];
+    if (universe.connections++ == 0) universe.key = {m.appId, m.gameVersion};
+    c.universe = &universe;
+    c.deviceKey = m.deviceKey;
     c.userId = NewUserId();
     Send(c, msg::Welcome{c.userId});
 }
@@ -90,37 +106,23 @@ void RoomCore::On(Connection& c, const msg::JoinLobby&) {
     }
     Universe& universe = *c.universe;
     // Whoever else is in the lobby holds the current list; when nobody was, it is made afresh.
-    if (universe.lobby.empty()) universe.publishedList = ListRooms(universe);
+    if (universe.lobby.empty()) SetPublishedList(universe, ListRooms(universe));
     universe.listChanged = false;
     universe.lobby.insert(c.id);
     Send(c, msg::LobbyJoined{});
-    Send(c, msg::RoomListUpdate{universe.publishedList});
+    for (const OutgoingRoomMessage& message : universe.publishedMessages) c.deliver(message);
 }
 
 void RoomCore::On(Connection& c, const msg::LeaveLobby&) { c.universe->lobby.erase(c.id); }
 
 void RoomCore::On(Connection& c, const msg::CreateRoom& m) {
-    if (!AdmitRoomRequest(c, true)) return;
-    if (FindRoom(*c.universe, m.name))
-        Fail(c, true, FailureCode::Other, "a room named '" + m.name + "' exists");
-    else
-        Create(c, m.name, m.options, m.nickName);
+    Request(c, RoomRequest::Create, m.name, m.options, m.nickName);
 }
 
-void RoomCore::On(Connection& c, const msg::JoinRoom& m) {
-    if (!AdmitRoomRequest(c, false)) return;
-    if (ServerRoom* room = FindRoom(*c.universe, m.name))
-        Join(c, *room, m.nickName);
-    else
-        Fail(c, false, FailureCode::NotFound, "no room named '" + m.name + "'");
-}
+void RoomCore::On(Connection& c, const msg::JoinRoom& m) { Request(c, RoomRequest::Join, m.name, {}, m.nickName); }
 
 void RoomCore::On(Connection& c, const msg::JoinOrCreateRoom& m) {
-    if (!AdmitRoomRequest(c, false)) return;
-    if (ServerRoom* room = FindRoom(*c.universe, m.name))
-        Join(c, *room, m.nickName);
-    else
-        Create(c, m.name, m.options, m.nickName);
+    Request(c, RoomRequest::JoinOrCreate, m.name, m.options, m.nickName);
 }
 
 void RoomCore::On(Connection& c, const msg::LeaveRoom&) {
@@ -137,17 +139,18 @@ void RoomCore::On(Connection& c, const msg::SetRoomOpen& m) {
 }
 
 void RoomCore::On(Connection& c, const msg::SetRoomProperties& m) {
-    if (ServerRoom* room = RoomOfMaster(c, "setting room properties")) {
-        room->SetProperties(m.properties);
-        ListChanged(c);
-    }
+    if (ServerRoom* room = RoomOfMaster(c, "setting room properties"))
+        PropertiesChanged(c, "setting room properties", room->SetProperties(m.properties));
 }
 
 void RoomCore::On(Connection& c, const msg::SetLobbyListedKeys& m) {
-    if (ServerRoom* room = RoomOfMaster(c, "setting the lobby-listed keys")) {
-        room->SetLobbyListedKeys(m.keys);
-        ListChanged(c);
-    }
+    if (ServerRoom* room = RoomOfMaster(c, "setting the lobby-listed keys"))
+        PropertiesChanged(c, "setting the lobby-listed keys", room->SetLobbyListedKeys(m.keys));
+}
+
+void RoomCore::PropertiesChanged(Connection& c, const char* operation, const std::string& refusal) {
+    if (refusal.empty()) return ListChanged(c);
+    engine::Log::Warning("Room service: ", operation, " from ", c.userId, " refused: ", refusal);
 }
 
 void RoomCore::On(Connection& c, const msg::HandOverMaster& m) {
@@ -188,6 +191,58 @@ void RoomCore::On(Connection& c, const msg::RequestChatToken&) { c.deliver(Outgo
 
 void RoomCore::On(Connection& c, const msg::RequestVoiceToken& m) { Send(c, voice_.IssueToken(c.userId, m)); }
 
+std::string RoomCore::HelloRefusal(const msg::Hello& m) {
+    const std::string bound = " is longer than " + std::to_string(kMaxIdBytes) + " bytes";
+    if (m.appId.size() > kMaxIdBytes) return "the application id" + bound;
+    if (m.gameVersion.size() > kMaxIdBytes) return "the game version" + bound;
+    if (!IsDeviceKey(m.deviceKey))
+        return "the device key is not " + std::to_string(kMinDeviceKeyLength) + " to " +
+               std::to_string(kMaxDeviceKeyLength) + " letters, digits, '-' or '_'";
+    return "";
+}
+
+void RoomCore::Request(Connection& c, RoomRequest request, const std::string& name, const RoomOptions& options,
+                       const std::string& nickName) {
+    const bool creating = request == RoomRequest::Create;
+    if (!AdmitRoomRequest(c, creating)) return;
+    if (text::CodePointCount(name) > kMaxRoomNameLength)
+        return Fail(c, creating, FailureCode::Other,
+                    "a room name is longer than " + std::to_string(kMaxRoomNameLength) + " characters");
+    // One more than the bound is enough to tell that it is over.
+    const std::string nick = text::PlainText(nickName, kMaxNickNameLength + 1);
+    if (text::CodePointCount(nick) > kMaxNickNameLength)
+        return Fail(c, creating, FailureCode::Other,
+                    "a nick name is longer than " + std::to_string(kMaxNickNameLength) + " characters");
+    // Before the room is looked up: dropping an older connection may remove it.
+    if (!TakeNickName(c, nick))
+        return Fail(c, creating, FailureCode::Other, "the nick name '" + nick + "' is held by another device");
+    ServerRoom* room = FindRoom(*c.universe, name);
+    if (room && creating)
+        Fail(c, true, FailureCode::Other, "a room named '" + name + "' exists");
+    else if (room)
+        Join(c, *room, nick);
+    else if (request == RoomRequest::Join)
+        Fail(c, false, FailureCode::NotFound, "no room named '" + name + "'");
+    else
+        Create(c, name, options, nick);
+}
+
+bool RoomCore::TakeNickName(Connection& c, const std::string& nickName) {
+    const auto held = nickHolders_.find(nickName);
+    if (nickName.empty() || held == nickHolders_.end()) return true;
+    Connection& holder = connections_.at(held->second);
+    if (!SameDeviceKey(holder.deviceKey, c.deviceKey)) {
+        engine::Log::Warning("Room service: ", c.userId, " asked for the nick name of ", holder.userId,
+                             ", who is another device: refused");
+        return false;
+    }
+    engine::Log::Info("Room service: ", c.userId, " takes its nick name over from ", holder.userId,
+                      ", an older connection of the same device, which is dropped");
+    Send(holder, msg::Disconnected{DisconnectCause::ClosedByServer});
+    Close(holder.id);
+    return true;
+}
+
 bool RoomCore::AdmitRoomRequest(Connection& c, bool creating) {
     if (refusal_) {
         Fail(c, creating, refusal_->code, refusal_->message);
@@ -209,6 +264,11 @@ void RoomCore::Create(Connection& c, const std::string& name, const RoomOptions&
         Fail(c, true, FailureCode::Other, "a room needs a name");
         return;
     }
+    if (std::string refusal = ServerRoom::PropertiesRefusal(options.customProperties, options.lobbyListedKeys);
+        !refusal.empty()) {
+        Fail(c, true, FailureCode::Other, std::move(refusal));
+        return;
+    }
     c.universe->rooms.push_back(std::make_unique<ServerRoom>(name, options));
     ListChanged(c);
     Enter(c, *c.universe->rooms.back(), nickName, true);
@@ -225,9 +285,11 @@ void RoomCore::Join(Connection& c, ServerRoom& room, const std::string& nickName
 
 void RoomCore::Enter(Connection& c, ServerRoom& room, const std::string& nickName, bool created) {
     c.universe->lobby.erase(c.id);
-    const Player player = room.Add(c.id, c.userId, text::PlainText(nickName, kMaxNickNameLength));
+    const Player player = room.Add(c.id, c.userId, nickName);
     c.room = &room;
     c.joinNumber = player.joinNumber;
+    c.nickName = nickName;
+    if (!nickName.empty()) nickHolders_[nickName] = c.id;
     ListChanged(c);
     SendToMembers(room, OutgoingRoomMessage(msg::PlayerEntered{player}), player.joinNumber);
     Send(c, msg::RoomEntered{room.Name(), room.Players().All(), room.MasterJoinNumber(), player.joinNumber, created});
@@ -237,6 +299,9 @@ void RoomCore::LeaveRoom(Connection& c) {
     ServerRoom& room = *c.room;
     const int joinNumber = std::exchange(c.joinNumber, 0);
     c.room = nullptr;
+    if (const auto held = nickHolders_.find(c.nickName); held != nickHolders_.end() && held->second == c.id)
+        nickHolders_.erase(held);
+    c.nickName.clear();
     chat_.MembershipEnded(c.userId);
     voice_.MembershipEnded(c.userId);
     const bool masterChanged = room.Remove(joinNumber);
@@ -283,9 +348,14 @@ void RoomCore::PublishRoomList(Universe& universe) {
     universe.listChanged = false;
     std::vector<RoomListing> list = ListRooms(universe);
     if (list == universe.publishedList) return;
+    SetPublishedList(universe, std::move(list));
+    for (const OutgoingRoomMessage& message : universe.publishedMessages)
+        for (ConnectionId id : universe.lobby) connections_.at(id).deliver(message);
+}
+
+void RoomCore::SetPublishedList(Universe& universe, std::vector<RoomListing> list) {
+    universe.publishedMessages = RoomListMessages(list, maxMessageBytes_);
     universe.publishedList = std::move(list);
-    const OutgoingRoomMessage update(msg::RoomListUpdate{universe.publishedList});
-    for (ConnectionId id : universe.lobby) connections_.at(id).deliver(update);
 }
 
 std::string RoomCore::NewUserId() {

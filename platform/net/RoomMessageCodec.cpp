@@ -268,6 +268,7 @@ std::optional<Message> Decode(std::string_view text, std::string& error, size_t 
 
 std::string EncodeRoomMessage(const msg::ClientMessage& message) { return Encode(message); }
 std::string EncodeRoomMessage(const msg::ServerMessage& message) { return Encode(message); }
+std::string EncodeRoomListing(const RoomListing& listing) { return io::DumpJson(WriteValue(listing), false); }
 
 std::optional<msg::ClientMessage> DecodeClientMessage(std::string_view text, std::string& error, size_t maxBytes) {
     return Decode<msg::ClientMessage>(text, error, maxBytes);

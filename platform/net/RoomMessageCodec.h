@@ -19,6 +19,8 @@ inline constexpr size_t kMaxRoomMessageBytes = 64 * 1024;
 
 std::string EncodeRoomMessage(const msg::ClientMessage& message);
 std::string EncodeRoomMessage(const msg::ServerMessage& message);
+// One entry of a room list as it is written inside a list message.
+std::string EncodeRoomListing(const RoomListing& listing);
 
 // Nothing, and the reason in `error`, when the text is not a valid message of its direction.
 std::optional<msg::ClientMessage> DecodeClientMessage(std::string_view text, std::string& error,

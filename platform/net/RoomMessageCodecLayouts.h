@@ -105,7 +105,8 @@ template <>
 struct Layout<msg::Hello> {
     static constexpr std::string_view type = "hello";
     static constexpr std::tuple fields{Field{"appId", &msg::Hello::appId},
-                                       Field{"gameVersion", &msg::Hello::gameVersion}};
+                                       Field{"gameVersion", &msg::Hello::gameVersion},
+                                       Field{"deviceKey", &msg::Hello::deviceKey}};
 };
 template <>
 struct Layout<msg::JoinLobby> {
@@ -176,9 +177,19 @@ struct Layout<msg::Welcome> {
     static constexpr std::tuple fields{Field{"userId", &msg::Welcome::userId}};
 };
 template <>
+struct Layout<msg::HelloRefused> {
+    static constexpr std::string_view type = "helloRefused";
+    static constexpr std::tuple fields{Field{"reason", &msg::HelloRefused::reason}};
+};
+template <>
 struct Layout<msg::LobbyJoined> {
     static constexpr std::string_view type = "lobbyJoined";
     static constexpr std::tuple<> fields{};
+};
+template <>
+struct Layout<msg::RoomListPart> {
+    static constexpr std::string_view type = "roomListPart";
+    static constexpr std::tuple fields{Field{"rooms", &msg::RoomListPart::rooms}};
 };
 template <>
 struct Layout<msg::RoomListUpdate> {

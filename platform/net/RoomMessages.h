@@ -16,6 +16,7 @@ namespace net::msg {
 struct Hello {
     std::string appId;
     std::string gameVersion;
+    std::string deviceKey;  // DeviceKey.h: proves a reconnecting device holds its nick name; never logged
 };
 struct JoinLobby {};
 struct LeaveLobby {};
@@ -62,9 +63,18 @@ using ClientMessage = std::variant<Hello, JoinLobby, LeaveLobby, CreateRoom, Joi
 struct Welcome {
     std::string userId;  // assigned by the core
 };
+// The Hello was refused (an id too long, no device key); the connection is not in the service.
+struct HelloRefused {
+    std::string reason;
+};
 struct LobbyJoined {};
+// A list too long for one message comes in parts, in order, and the update ends it: the client holds the complete
+// list only once the update came.
+struct RoomListPart {
+    std::vector<RoomListing> rooms;
+};
 struct RoomListUpdate {
-    std::vector<RoomListing> rooms;  // the complete list
+    std::vector<RoomListing> rooms;  // the complete list, or its last part after RoomListParts
 };
 struct RoomEntered {
     std::string name;
@@ -95,8 +105,8 @@ struct Disconnected {
     DisconnectCause cause = DisconnectCause::ClosedByServer;
 };
 
-using ServerMessage = std::variant<Welcome, LobbyJoined, RoomListUpdate, RoomEntered, RoomRequestFailed, PlayerEntered,
-                                   PlayerLeft, MasterSwitched, RoomLeft, RpcRelayed, Disconnected, ChatToken,
-                                   VoiceToken>;
+using ServerMessage = std::variant<Welcome, HelloRefused, LobbyJoined, RoomListPart, RoomListUpdate, RoomEntered,
+                                   RoomRequestFailed, PlayerEntered, PlayerLeft, MasterSwitched, RoomLeft, RpcRelayed,
+                                   Disconnected, ChatToken, VoiceToken>;
 
 }  // namespace net::msg

@@ -1,5 +1,7 @@
 #include "platform/net/ServerRoom.h"
 
+#include <algorithm>
+
 namespace net {
 
 ServerRoom::ServerRoom(std::string name, const RoomOptions& options)
@@ -16,8 +18,28 @@ RoomListing ServerRoom::Listing() const {
     return listing;
 }
 
-void ServerRoom::SetProperties(const RoomProperties& properties) {
-    for (const auto& [key, value] : properties) properties_[key] = value;
+std::string ServerRoom::PropertiesRefusal(const RoomProperties& properties, const std::vector<std::string>& keys) {
+    const auto tooLong = [](const std::string& key) { return key.size() > kMaxPropertyKeyBytes; };
+    if (std::any_of(keys.begin(), keys.end(), tooLong) ||
+        std::any_of(properties.begin(), properties.end(), [&](const auto& p) { return tooLong(p.first); }))
+        return "a property key is longer than " + std::to_string(kMaxPropertyKeyBytes) + " bytes";
+    if (properties.size() > kMaxProperties || keys.size() > kMaxProperties)
+        return "a room holds at most " + std::to_string(kMaxProperties) + " properties and lobby-listed keys";
+    return "";
+}
+
+std::string ServerRoom::SetProperties(const RoomProperties& properties) {
+    RoomProperties merged = properties_;
+    for (const auto& [key, value] : properties) merged[key] = value;
+    std::string refusal = PropertiesRefusal(merged, lobbyListedKeys_);
+    if (refusal.empty()) properties_ = std::move(merged);
+    return refusal;
+}
+
+std::string ServerRoom::SetLobbyListedKeys(std::vector<std::string> keys) {
+    std::string refusal = PropertiesRefusal(properties_, keys);
+    if (refusal.empty()) lobbyListedKeys_ = std::move(keys);
+    return refusal;
 }
 
 Player ServerRoom::Add(ConnectionId connection, std::string userId, std::string nickName) {

@@ -1,5 +1,7 @@
 #pragma once
 // One room as the core keeps it: its flags and properties, its members with the connection of each, and its master.
+// Its custom properties and lobby-listed keys are bounded in number and key length, so that a master can make the
+// room hold only so much and its entry of the room list stays short.
 #include <map>
 #include <string>
 #include <vector>
@@ -11,6 +13,13 @@ namespace net {
 
 class ServerRoom {
 public:
+    static constexpr size_t kMaxProperties = 32;        // custom properties; lobby-listed keys likewise
+    static constexpr size_t kMaxPropertyKeyBytes = 64;
+
+    // Why a room may not have these properties and listed keys; empty when it may.
+    static std::string PropertiesRefusal(const RoomProperties& properties, const std::vector<std::string>& keys);
+
+    // `options` must have passed PropertiesRefusal.
     ServerRoom(std::string name, const RoomOptions& options);
 
     const std::string& Name() const { return name_; }
@@ -21,8 +30,9 @@ public:
     RoomListing Listing() const;
 
     void SetOpen(bool open) { open_ = open; }
-    void SetProperties(const RoomProperties& properties);
-    void SetLobbyListedKeys(std::vector<std::string> keys) { lobbyListedKeys_ = std::move(keys); }
+    // Both refuse, with the reason, and change nothing when the result would be over the bounds.
+    std::string SetProperties(const RoomProperties& properties);
+    std::string SetLobbyListedKeys(std::vector<std::string> keys);
 
     // Adds a member with the next join number; the first member becomes master.
     Player Add(ConnectionId connection, std::string userId, std::string nickName);

@@ -5,12 +5,12 @@
 // and serves once: a token that was presented is remembered until it expires, and refused when it comes again.
 #include <chrono>
 #include <cstdint>
-#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "platform/net/TokenSigner.h"
+#include "platform/net/UsedTokens.h"
 
 namespace net {
 
@@ -38,12 +38,13 @@ public:
     // The claims of a well-signed token that has not expired and was never presented before; it is used up, even
     // when the caller then refuses what it claims.
     std::optional<Claims> Redeem(std::string_view token, Clock::time_point now);
+    size_t Remembered() const { return used_.Size(); }  // presented tokens not yet expired
 
 private:
     TokenSigner signer_;
     std::chrono::milliseconds lifetime_ = kLifetime;
-    uint64_t issued_ = 0;                               // makes every token unique
-    std::map<std::string, Clock::time_point> used_;     // signature -> expiry
+    uint64_t issued_ = 0;  // makes every token unique
+    UsedTokens used_;
 };
 
 }  // namespace net

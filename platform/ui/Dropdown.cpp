@@ -84,6 +84,7 @@ void Dropdown::Show() {
         });
     }
     list_ = list;
+    onListShown.Raise(*list);
 }
 
 void Dropdown::Hide() {

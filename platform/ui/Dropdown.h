@@ -25,6 +25,9 @@ public:
     float rowHeight = 80;
     int rowFontSize = 36;
     engine::ListenerList<void(int)> onValueChanged;
+    // Told when the option list has opened, with the "List" object; its rows' labels may be restyled
+    // for display (the options keep their texts, which the values are taken from).
+    engine::ListenerList<void(engine::GameObject&)> onListShown;
 
     int value() const { return value_; }
     // The selected option's text; empty when there are no options.

@@ -35,6 +35,7 @@ struct FileCase {
     std::optional<std::string> file;  // none: no stored file
     std::vector<std::string> labels;
     std::string greeting;  // lookup of "greetTxt"
+    std::string loadedLine = "is loaded";  // lookup of "campaignLoadedTxt": the built-in text unless the file has one
 };
 
 class InterfaceTextFiles : public InterfaceTexts, public ::testing::WithParamInterface<FileCase> {};
@@ -46,6 +47,7 @@ TEST_P(InterfaceTextFiles, LoadApplies) {
     RunToEnd(table->LoadUITextFromJson());
     EXPECT_EQ(Labels(), c.labels);
     EXPECT_EQ(table->GetUITextByIndentifier("greetTxt"), c.greeting);
+    EXPECT_EQ(table->GetUITextByIndentifier("campaignLoadedTxt"), c.loadedLine);
     EXPECT_EQ(table->GetUITextByIndentifier("nowhere"), "");
 }
 
@@ -55,8 +57,15 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, InterfaceTextFiles,
     ::testing::Values(
         FileCase{"StoredFile", R"({"textContent": ["Hi", "done", "Hey", "boss@example.test"]})",
-                 {"Hi", "done", "Hey", "boss@example.test"}, "Hi"},
-        FileCase{"NullTextEmptiesItsLabels", R"({"textContent": [null, "done"]})", {"", "done", "scene 2", "scene 3"}, ""},
+                 {"Hi", "done", "Hey", "boss@example.test"}, "Hi", "done"},
+        // An entry the table lists without a text shows the built-in text; one with nothing built in
+        // is emptied, and one past the file's end keeps its label's text.
+        FileCase{"NullTextFallsBackToTheBuiltInText", R"({"textContent": [null, null]})",
+                 {"", "is loaded", "scene 2", "scene 3"}, ""},
+        FileCase{"EmptyTextFallsBackToTheBuiltInText", R"({"textContent": ["Hi", ""]})",
+                 {"Hi", "is loaded", "scene 2", "scene 3"}, "Hi"},
+        FileCase{"ShortFileFallsBackToTheBuiltInText", R"({"textContent": ["Hi"]})",
+                 {"Hi", "is loaded", "scene 2", "scene 3"}, "Hi"},
         FileCase{"NoStoredFileUsesTheBuiltInTexts", std::nullopt,
                  {kBuiltInFirst, "is loaded", "Downloading updates...", "Downloading the interface texts"}, kBuiltInFirst},
         FileCase{"EmptyFileUsesTheBuiltInTexts", "",
@@ -80,7 +89,27 @@ TEST_F(InterfaceTexts, MissingFolderIsRebuiltOnceThenTheLoadAppliesIt) {
     RunToEnd(table->LoadUITextFromJson());
     Advance(0.1);  // the second load started by the first
     EXPECT_TRUE(io::Files::Exists(StoredFile()));
-    EXPECT_EQ(Labels(), (std::vector<std::string>{"Rebuilt hi", "", "Rebuilt hi", ""}));
+    // The document has no campaign-loaded text: its label shows the built-in one.
+    EXPECT_EQ(Labels(), (std::vector<std::string>{"Rebuilt hi", "is loaded", "Rebuilt hi", ""}));
+}
+
+TEST_F(InterfaceTexts, ACampaignWithoutAnEntryWritesNoTextForIt) {
+    // "Alpha" greets; "Beta" has no greeting, so its file holds none, not Alpha's.
+    auto document = std::make_shared<CampaignsUpdateData>();
+    CampaignData alpha;
+    alpha.name = "Alpha";
+    alpha.translations = {Language("en")};
+    UIUpdateData greeting;
+    greeting.identifier = "greetTxt";
+    greeting.translations = {{"en", "Alpha hi"}};
+    alpha.userInterfaceTexts = {greeting};
+    CampaignData beta = alpha;
+    beta.name = "Beta";
+    beta.userInterfaceTexts.clear();
+    document->campaigns = {alpha, beta};
+    RunToEnd(manager->SaveUITextToJsonFile(document));
+    EXPECT_EQ(io::Files::ReadAll(Root() + "/UIText/Beta/en/UIText.json").value_or(""),
+              "{\n  \"textContent\": [\n    null,\n    null,\n    null,\n    null\n  ]\n}");
 }
 
 TEST_F(InterfaceTexts, FolderThatStaysMissingEndsOnTheBuiltInTexts) {

@@ -9,6 +9,7 @@
 #include <csignal>
 #include <iostream>
 
+#include "platform/net/DeviceKey.h"
 #include "platform/net/NetworkAddress.h"
 #include "platform/net/RoomMessageCodec.h"
 #include "platform/net/WebSocketChannel.h"
@@ -30,7 +31,7 @@ public:
                                 }});
         channel_->Connect(server, [this](const std::string& failure) {
             if (!failure.empty()) return void(std::cout << "failed: " << failure << std::endl);
-            Send(net::msg::Hello{"quillora", "1"});
+            Send(net::msg::Hello{"quillora", "1", net::NewDeviceKey()});
             Send(net::msg::JoinLobby{});
         });
     }

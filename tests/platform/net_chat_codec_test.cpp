@@ -53,7 +53,7 @@ TEST(ChatMessageCodec, EveryMessageIsWrittenAsItsWireTextAndReadBack) {
 }
 
 TEST(ChatMessageCodec, RoomTextsAreNotChatTexts) {
-    EXPECT_FALSE(IsChatText(EncodeRoomMessage(msg::Hello{"chat", "1"})));
+    EXPECT_FALSE(IsChatText(EncodeRoomMessage(msg::Hello{"chat", "1", ""})));
     EXPECT_FALSE(IsChatText(EncodeRoomMessage(msg::RequestChatToken{})));
     EXPECT_FALSE(IsChatText(R"( {"type":"chatPublish"})"));
 }

@@ -85,7 +85,7 @@ std::string Outcome(const std::vector<net::msg::ChatServerMessage>& told) {
     return "something else";
 }
 
-enum class Token { Issued, OtherServers, Expired, OtherConnections, Garbage };
+enum class Token { Issued, OtherServers, Expired, OtherConnections, Garbage, Used };
 
 struct ConnectCase {
     const char* label;
@@ -113,6 +113,11 @@ TEST_P(ChatConnect, OnlyTheDeviceOfARoomNickNameConnects) {
                         : c.token == Token::Garbage          ? "user2.99999999999999.00"
                                                              : core.Chat().IssueToken("user2");
     if (c.token == Token::Expired) now += net::ChatTokens::kLifetime;
+    if (c.token == Token::Used) {
+        const net::ConnectionId first = core.Chat().Open([](const net::OutgoingChatMessage&) {});
+        core.Chat().Receive(first, net::msg::ChatConnect{"quiz", "1", "Ann", token});
+        core.Chat().Close(first);
+    }
     std::vector<net::msg::ChatServerMessage> told;
     const net::ConnectionId link = core.Chat().Open([&](const net::OutgoingChatMessage& m) { told.push_back(m.Message()); });
     core.Chat().Receive(link, net::msg::ChatConnect{c.appId, "1", c.userId, token});
@@ -137,6 +142,7 @@ INSTANTIATE_TEST_SUITE_P(
         ConnectCase{"a token signed by another key", "", "quiz", "Ann", Token::OtherServers, false, kBadToken},
         ConnectCase{"an expired token", "", "quiz", "Ann", Token::Expired, false, kBadToken},
         ConnectCase{"a made-up token", "", "quiz", "Ann", Token::Garbage, false, kBadToken},
+        ConnectCase{"a token another link presented", "", "quiz", "Ann", Token::Used, false, kBadToken},
         ConnectCase{"the room left", "", "quiz", "Ann", Token::Issued, true, kNoRoom},
         ConnectCase{"another application", "quiz", "other", "Ann", Token::Issued, false, "unknown application id"}));
 
@@ -223,24 +229,29 @@ struct TokenCase {
     std::string (*tamper)(std::string token);
 };
 
-TEST(ChatTokens, OnlyAnUntouchedTokenOfThisKeyVerifies) {
+TEST(ChatTokens, OnlyAnUntouchedTokenOfThisKeyServesAndOnlyOnce) {
     net::ChatTokens tokens;
     const Clock::time_point now{std::chrono::hours(5)};
     const std::string token = tokens.Issue("abc123", now);
-    EXPECT_EQ(tokens.Verify(token, now), "abc123");
-    EXPECT_EQ(tokens.Verify(token, now + net::ChatTokens::kLifetime - std::chrono::milliseconds(1)), "abc123");
+    EXPECT_NE(tokens.Issue("abc123", now), token) << "every token is unique";
     const TokenCase cases[] = {
         {"another user", [](std::string t) { return t.replace(0, 6, "abc124"); }},
-        {"a later expiry", [](std::string t) { return t.replace(t.find('.') + 1, 1, "9"); }},
+        {"a later expiry", [](std::string t) { return t.replace(t.find('.', t.find('.') + 1) + 1, 1, "9"); }},
         {"a flipped signature", [](std::string t) { return t.back() = t.back() == '0' ? '1' : '0', t; }},
         {"no signature", [](std::string t) { return t.substr(0, t.rfind('.')); }},
         {"empty", [](std::string) { return std::string(); }},
     };
-    for (const TokenCase& c : cases) EXPECT_EQ(tokens.Verify(c.tamper(token), now), std::nullopt) << c.label;
-    EXPECT_EQ(tokens.Verify(token, now + net::ChatTokens::kLifetime), std::nullopt) << "expired";
-    EXPECT_EQ(net::ChatTokens().Verify(token, now), std::nullopt) << "another key";
+    for (const TokenCase& c : cases) EXPECT_EQ(tokens.Redeem(c.tamper(token), now), std::nullopt) << c.label;
+    EXPECT_EQ(tokens.Redeem(token, now + net::ChatTokens::kLifetime), std::nullopt) << "expired";
+    EXPECT_EQ(net::ChatTokens().Redeem(token, now), std::nullopt) << "another key";
     EXPECT_FALSE(tokens.UseKey("short"));
-    EXPECT_EQ(tokens.Verify(token, now), "abc123") << "a short key is refused and the old one stays";
+    const Clock::time_point last = now + net::ChatTokens::kLifetime - std::chrono::milliseconds(1);
+    EXPECT_EQ(tokens.Redeem(token, last), "abc123") << "a short key is refused and the old one stays";
+    EXPECT_EQ(tokens.Redeem(token, last), std::nullopt) << "used";
+    EXPECT_EQ(tokens.Remembered(), 1u);
+    const Clock::time_point later = now + net::ChatTokens::kLifetime;
+    EXPECT_EQ(tokens.Redeem(tokens.Issue("abc123", later), later), "abc123");
+    EXPECT_EQ(tokens.Remembered(), 1u) << "the expired one is forgotten";
 }
 
 }  // namespace

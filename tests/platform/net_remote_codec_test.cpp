@@ -29,7 +29,8 @@ constexpr auto kEncode = [](const auto& message) { return EncodeRoomMessage(mess
 // Every field of every message has a value other than its default, so a field that is not written or not read
 // shows as a difference.
 const WireCase<msg::ClientMessage> kClientCases[] = {
-    {msg::Hello{"quiz", "1.2"}, R"({"type":"hello","appId":"quiz","gameVersion":"1.2"})"},
+    {msg::Hello{"quiz", "1.2", "0123456789abcdef"},
+     R"({"type":"hello","appId":"quiz","gameVersion":"1.2","deviceKey":"0123456789abcdef"})"},
     {msg::JoinLobby{}, R"({"type":"joinLobby"})"},
     {msg::LeaveLobby{}, R"({"type":"leaveLobby"})"},
     {msg::CreateRoom{"Quiz_1", SampleOptions(), "Ann"},
@@ -53,7 +54,12 @@ const WireCase<msg::ClientMessage> kClientCases[] = {
 
 const WireCase<msg::ServerMessage> kServerCases[] = {
     {msg::Welcome{"3f2a"}, R"({"type":"welcome","userId":"3f2a"})"},
+    {msg::HelloRefused{"the game version is longer than 64 bytes"},
+     R"({"type":"helloRefused","reason":"the game version is longer than 64 bytes"})"},
     {msg::LobbyJoined{}, R"({"type":"lobbyJoined"})"},
+    {msg::RoomListPart{{RoomListing{"Quiz_0", true, true, 1, 2, {}}}},
+     R"({"type":"roomListPart","rooms":[)"
+     R"({"name":"Quiz_0","open":true,"visible":true,"playerCount":1,"capacity":2,"listedProperties":{}}]})"},
     {msg::RoomListUpdate{
          {RoomListing{"Quiz_1", false, false, 2, 4, {{"campaign", 3}}}, RoomListing{"Quiz_2", true, true, 0, 0, {}}}},
      R"({"type":"roomListUpdate","rooms":[)"
@@ -109,7 +115,9 @@ TEST(RoomMessageCodec, StrictReadingRefusesWithTheReason) {
         {R"({"type":"welcome","userId":"u1"})", "unknown message type 'welcome'"},  // the other direction's
         {R"({"type":"hello","appId":"quiz"})", "hello.gameVersion: missing"},
         {R"({"type":"hello","appId":"quiz","gameVersion":1})", "hello.gameVersion: expected a text"},
-        {R"({"type":"hello","appId":"quiz","gameVersion":"1","token":"x"})", "hello: unknown field 'token'"},
+        {R"({"type":"hello","appId":"quiz","gameVersion":"1"})", "hello.deviceKey: missing"},
+        {R"({"type":"hello","appId":"quiz","gameVersion":"1","deviceKey":"k","token":"x"})",
+         "hello: unknown field 'token'"},
         {R"({"type":"setRoomOpen","open":1})", "setRoomOpen.open: expected true or false"},
         {R"({"type":"handOverMaster","joinNumber":2.5})", "handOverMaster.joinNumber: expected an integer"},
         {R"({"type":"handOverMaster","joinNumber":null})", "handOverMaster.joinNumber: expected an integer"},
@@ -171,13 +179,13 @@ TEST(RoomMessageCodec, StrictReadingCoversTheNestedRecordsOfServerMessages) {
 }
 
 TEST(RoomMessageCodec, TextsOverTheSizeLimitAreRefusedBeforeParsing) {
-    const std::string hello = EncodeRoomMessage(msg::Hello{"quiz", "1"});
+    const std::string hello = EncodeRoomMessage(msg::Hello{"quiz", "1", ""});
     std::string error;
     EXPECT_TRUE(DecodeClientMessage(hello, error, hello.size())) << "exactly at the limit";
     EXPECT_FALSE(DecodeClientMessage(hello, error, hello.size() - 1));
     EXPECT_EQ(error, "message of " + std::to_string(hello.size()) + " bytes is over the limit of " +
                          std::to_string(hello.size() - 1));
-    const std::string big = EncodeRoomMessage(msg::Hello{std::string(kMaxRoomMessageBytes, 'q'), "1"});
+    const std::string big = EncodeRoomMessage(msg::Hello{std::string(kMaxRoomMessageBytes, 'q'), "1", ""});
     EXPECT_FALSE(DecodeClientMessage(big, error)) << "the default limit is 64 KiB";
     EXPECT_NE(error.find("over the limit of 65536"), std::string::npos);
 }

@@ -30,6 +30,8 @@ TEST_F(RoomMaster, RemainingMembersSeePlayerLeftThenMasterSwitched) {
         EXPECT_TRUE(bea.client.IsMasterClient());
         EXPECT_FALSE(cid.client.IsMasterClient());
         EXPECT_EQ(cid.client.MasterClient()->nickName, "Bea");
+        for (Device* remaining : {&bea, &cid}) remaining->client.LeaveRoom();  // their nick names are free again
+        Frame();
     }
 }
 

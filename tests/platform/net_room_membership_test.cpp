@@ -143,17 +143,44 @@ TEST_F(RoomMembership, PlayersEnterInJoinOrderAndJoinNumbersAreNotReused) {
     EXPECT_EQ(ann.Take(), Lines{"entered 4 Bea"});
 }
 
-TEST_F(RoomMembership, NickNameIsStrippedOfControlCharactersAndBounded) {
-    InRoom("Ann");
-    std::string longName;
-    for (int i = 0; i < 70; ++i) longName += "\xC3\xA9";  // é
-    Device& bea = Connected("Bea\tLee\x01\x7F\xC2\x85" + longName);
-    bea.client.JoinRoom("Quiz_1");
-    Frame();
-    std::string expected = "BeaLee";
-    for (int i = 0; i < 58; ++i) expected += "\xC3\xA9";
-    EXPECT_EQ(devices[0].Take(), Lines{"entered 2 " + expected});
-    EXPECT_EQ(bea.client.LocalPlayer().nickName, expected);
+std::string Repeated(const std::string& text, int times) {
+    std::string out;
+    for (int i = 0; i < times; ++i) out += text;
+    return out;
+}
+
+TEST_F(RoomMembership, NamesAreStrippedOfControlCharactersAndRefusedBeyondTheirBounds) {
+    const std::string e = "\xC3\xA9";  // é, two bytes, one character
+    const struct {
+        const char* label;
+        std::string nickName;
+        std::string room;
+        std::string entered;  // the nick name the room sees; empty when refused
+        std::string refusal;
+    } cases[] = {
+        {"control characters stripped, 64 characters", "Bea\tLee\x01\x7F\xC2\x85" + Repeated(e, 58), "Quiz_1",
+         "BeaLee" + Repeated(e, 58), ""},
+        {"control characters count for nothing", Repeated("\x01", 500) + "Cid", "Quiz_1", "Cid", ""},
+        {"a nick name of 65 characters", "BeaLee" + Repeated(e, 59), "Quiz_1", "",
+         "a nick name is longer than 64 characters"},
+        {"a room name of 128 characters", "Dan", Repeated(e, 128), "Dan", ""},
+        {"a room name of 129 characters", "Eve", Repeated(e, 129), "", "a room name is longer than 128 characters"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        Device& host = InRoom("Host" + std::to_string(devices.size()), c.room);
+        Device& guest = Connected(c.nickName);
+        std::string refusal;
+        guest.client.events.joinRoomFailed.Add([&](net::FailureCode, const std::string& m) { refusal = m; });
+        guest.Take();
+        guest.client.JoinRoom(c.room);
+        Frame();
+        EXPECT_EQ(refusal, c.refusal);
+        EXPECT_EQ(host.Take(), c.entered.empty() ? Lines{} : Lines{"entered 2 " + c.entered});
+        EXPECT_EQ(guest.client.LocalPlayer().nickName, c.entered.empty() ? c.nickName : c.entered);
+        for (Device* d : {&host, &guest}) d->client.LeaveRoom();
+        Frame();
+    }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // the master resolved by the service, and calls outside a room.
 #include <set>
 
+#include "platform/net/DeviceKey.h"
 #include "tests/platform/net_room_fixture.h"
 
 namespace {
@@ -116,7 +117,7 @@ TEST_F(RoomRpc, CallsRelayedAsTextReachInProcessMembersAsValues) {
     InRoom("Bea");  // 2
     std::vector<net::msg::ServerMessage> toRaw;
     const net::ConnectionId raw = core.Open([&](const net::OutgoingRoomMessage& m) { toRaw.push_back(*m.Message()); });
-    core.Receive(raw, net::msg::Hello{"quiz", "1"});
+    core.Receive(raw, net::msg::Hello{"quiz", "1", net::NewDeviceKey()});
     core.Receive(raw, net::msg::JoinRoom{"Quiz_1", "Raw"});
     Frame();
     for (Device& d : devices) d.Take();
@@ -150,7 +151,7 @@ TEST(RoomCoreConnection, DropsWhatComesBeforeHelloAndCallsFromOutsideARoom) {
     core.Receive(id, net::msg::JoinLobby{});
     EXPECT_TRUE(received.empty());
     EXPECT_TRUE(log.Contains("before Hello"));
-    core.Receive(id, net::msg::Hello{"quiz", "1"});
+    core.Receive(id, net::msg::Hello{"quiz", "1", net::NewDeviceKey()});
     core.Receive(id, net::msg::SendRpc{1, "Stray", net::MakeRpcArgs(), net::RpcTarget::All});
     ASSERT_EQ(received.size(), 1u);
     EXPECT_TRUE(std::holds_alternative<net::msg::Welcome>(received[0]));

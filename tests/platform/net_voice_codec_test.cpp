@@ -69,7 +69,7 @@ TEST(VoiceMessageCodec, RoomAndChatTextsAreNotVoiceTexts) {
     // The token pair travels on the room connection: its types do not start with "voice".
     EXPECT_FALSE(IsVoiceText(EncodeRoomMessage(msg::RequestVoiceToken{"login", "Ann", ""})));
     EXPECT_FALSE(IsVoiceText(EncodeRoomMessage(msg::VoiceToken{"login", "", "t", ""})));
-    EXPECT_FALSE(IsVoiceText(EncodeRoomMessage(msg::Hello{"voice", "1"})));
+    EXPECT_FALSE(IsVoiceText(EncodeRoomMessage(msg::Hello{"voice", "1", ""})));
     EXPECT_FALSE(IsVoiceText(EncodeChatMessage(msg::ChatConnect{"voice", "1", "u", "t"})));
 }
 

@@ -10,6 +10,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/io/Prefs.h"
 #include "platform/text/Utf8.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/Fonts.h"
@@ -232,6 +233,28 @@ TEST_F(ArabicTranslator, SwitchingOffRestoresTheLogicalTexts) {
     EXPECT_EQ(field->placeholder->text, kHint);
     EXPECT_EQ(rich->text, kHint);
     EXPECT_EQ(flipped->alignment, ui::TextAnchor::MiddleLeft);
+}
+
+TEST_F(ArabicTranslator, DropdownRowsShowShapedWhileOnAndTheValueStaysLogical) {
+    dropdown->options = {kTitle, "en"};
+    dropdown->gameObject().rect.sizeDelta = {600, 40};
+    const auto rows = [&] {
+        dropdown->Show();
+        std::vector<std::string> texts;
+        for (const char* row : {"List/0", "List/1"}) texts.push_back(dropdown->gameObject().FindChild(row)->GetComponent<ui::Text>()->text);
+        dropdown->Hide();
+        return texts;
+    };
+    EXPECT_EQ(rows(), (std::vector<std::string>{kTitle, "en"})) << "not shaped before Arabic is on";
+    Pick("ar");
+    Advance(2.1);
+    EXPECT_EQ(rows(), (std::vector<std::string>{kTitleShown, "en"}));
+    dropdown->Show();
+    dropdown->gameObject().FindChild("List/0")->GetComponent<ui::Button>()->onClick.Raise();
+    EXPECT_EQ(dropdown->selectedText(), kTitle);
+    EXPECT_EQ(dropdown->captionText->text, kTitle);
+    Pick("en");
+    EXPECT_EQ(rows(), (std::vector<std::string>{kTitle, "en"}));
 }
 
 TEST_F(ArabicTranslator, CampaignPickAppliesTheLanguageItStored) {

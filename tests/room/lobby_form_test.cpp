@@ -4,6 +4,9 @@
 #include "content/GDRPScreenCtrl.h"
 #include "platform/engine/GameObject.h"
 #include "platform/io/Prefs.h"
+#include "platform/net/DeviceKey.h"
+#include "platform/net/EmbeddedRoomClient.h"
+#include "platform/net/Room.h"
 #include "room/EmailCheck.h"
 #include "room/LobbyManager.h"
 #include "tests/support/EngineFixture.h"
@@ -90,6 +93,36 @@ TEST(EmailCheck, AcceptsAddressesThePatternAllowsAndBoundsLength) {
                  {"ada@example.toolongtld", false}, {std::string(60, 'a') + "@" + std::string(189, 'b') + ".org", true},
                  {std::string(300, 'a') + "@example.org", false}, {std::string(100000, 'a') + "@example.org", false}};
     for (const auto& c : cases) EXPECT_EQ(ValidateEmailAddress(c.address), c.valid) << c.address.substr(0, 40);
+}
+
+// The lobby connects with the device key of the stored settings, made once: a link that presents it is this
+// device, and takes over its nick name from the lobby's own connection.
+TEST_F(LobbyForm, TheRoomConnectionPresentsTheStoredDeviceKey) {
+    net::RoomCore core;
+    net::EmbeddedRoomClient game(core);
+    net::Room::SetClient(&game);
+    lobby->ConnectToMasterServer();
+    game.Poll();
+    ASSERT_TRUE(game.IsConnected());
+    const std::string key = io::Prefs::GetString(net::kDeviceKeySetting);
+    EXPECT_TRUE(net::IsDeviceKey(key));
+    game.SetNickName("Ada_1");
+    game.JoinOrCreateRoom("Quiz_1");
+    game.Poll();
+    ASSERT_TRUE(game.InRoom());
+
+    net::EmbeddedRoomClient again(core);  // the same device's next link
+    again.SetDeviceKey(net::StoredDeviceKey());
+    again.SetNickName("Ada_1");
+    again.Connect("quillora", "1");
+    again.Poll();
+    again.JoinOrCreateRoom("Quiz_1");
+    again.Poll();
+    game.Poll();
+    EXPECT_TRUE(again.InRoom());
+    EXPECT_FALSE(game.IsConnected()) << "the older link of the device was dropped";
+    EXPECT_EQ(io::Prefs::GetString(net::kDeviceKeySetting), key) << "written once";
+    net::Room::SetClient(nullptr);
 }
 
 }  // namespace

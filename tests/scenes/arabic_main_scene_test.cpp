@@ -4,32 +4,14 @@
 
 #include "content/UpdateAPIManager.h"
 #include "platform/engine/GameObject.h"
-#include "platform/io/Files.h"
-#include "platform/io/Json.h"
 #include "platform/io/Prefs.h"
 #include "platform/ui/EventSystem.h"
 #include "quiz/AnswerButton.h"
 #include "quiz/QuizMngr.h"
+#include "tests/support/ArabicCampaign.h"
 #include "tests/support/MainGameFixture.h"
 
 namespace {
-
-void WriteArabicCampaign(const std::filesystem::path& root) {
-    Quiz quiz;
-    for (int i = 0; i < 3; ++i) {
-        Question q;
-        q.id = 700 + i;
-        q.question = "ما هي عاصمة مصر؟";
-        q.typeIndex = 1;
-        q.catgryCode = "1";
-        q.categoryName = "عام";
-        q.answers = {{"القاهرة", true}, {"الإسكندرية", false}, {"أسوان", false}, {"الأقصر", false}};
-        quiz.questionList.push_back(q);
-    }
-    io::Files::WriteAll(root / "Questions/Sahara/ar/Question.json", io::ToJson(quiz, true));
-    io::Prefs::SetString("SelectedCampaignPrefs", "Sahara");
-    io::Prefs::SetString("SelectedLanguagePrefs", "ar");
-}
 
 class ArabicMainScene : public testsupport::MainGameFixture {
 protected:
@@ -49,7 +31,7 @@ protected:
 };
 
 TEST_F(ArabicMainScene, AnswersShowShapedAndRightAlignedWhileTheRoundAnswersOnLogicalTexts) {
-    WriteArabicCampaign(data / "UpdateData");
+    testsupport::WriteArabicCampaign(data / "UpdateData");
     LoadMainGame();
     RegisterAndStart("Layla");
     ASSERT_TRUE(RunUntil([&] { return AnswersTyped(); }, 60));

@@ -14,7 +14,7 @@
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/EventSystem.h"
 #include "content/UIInterfaceText.h"
-#include "scenes/ContentScreens.h"
+#include "content/InterfaceText.h"
 #include "tests/support/MainGameFixture.h"
 
 namespace {
@@ -63,7 +63,7 @@ TEST(BuiltInInterfaceTexts, ListOneTextPerEntryOfTheScenesTable) {
     UIInterfaceText builtIn;
     const auto text = io::Resources::LoadText("Quiz/UIText");
     ASSERT_TRUE(text && io::FromJson(*text, builtIn));
-    EXPECT_EQ(builtIn.textContent.size(), scenes::InterfaceTextIdentifiers().size());
+    EXPECT_EQ(builtIn.textContent.size(), content::InterfaceTextIdentifiers().size());
 }
 
 }  // namespace

@@ -57,4 +57,12 @@ void RemoteRoomFixture::Fence(RemoteDevice& from) {
     for (RemoteDevice& d : devices) std::erase(d.seen, line);
 }
 
+RawWebSocket& RemoteRoomFixture::Raw() {
+    RawWebSocket& raw = raws.emplace_back(server.Port());
+    loop.onInput.Add([&raw] { raw.Poll(); });
+    raw.StartReading();
+    EXPECT_TRUE(StepUntil([&] { return raw.IsOpen(); }));
+    return raw;
+}
+
 }  // namespace servertest

@@ -11,6 +11,7 @@
 #include "platform/engine/LogCapture.h"
 #include "platform/engine/MainLoop.h"
 #include "platform/net/NetworkRoomClient.h"
+#include "tests/server/RawWebSocket.h"
 #include "tests/server/ServerProcess.h"
 
 namespace servertest {
@@ -47,10 +48,13 @@ protected:
     // Sends a call to All from `from` and steps until every member of its room ran it (and drops its line): the
     // calls and events sent before it have reached every member then.
     void Fence(RemoteDevice& from);
+    // A raw client, polled every frame, reading, its socket open.
+    RawWebSocket& Raw();
 
     ServerProcess server;
     engine::LogCapture log;
     std::deque<RemoteDevice> devices;
+    std::deque<RawWebSocket> raws;
     engine::MainLoop loop;  // declared last: scene objects go before the clients they use
 };
 

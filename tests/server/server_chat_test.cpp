@@ -1,6 +1,7 @@
 // The text chat on quiz-server, over loopback: devices of two rooms, each with a chat client on a link of its own;
 // raw clients that forge another device's user id, use another room's channel or send malformed chat texts; and the
 // server's chat options (application id, key file).
+#include <algorithm>
 #include <csignal>
 #include <fstream>
 
@@ -46,14 +47,6 @@ protected:
         }
         return chat;
     }
-    // A raw client, polled every frame, reading.
-    RawWebSocket& Raw() {
-        RawWebSocket& raw = raws.emplace_back(server.Port());
-        loop.onInput.Add([&raw] { raw.Poll(); });
-        raw.StartReading();
-        EXPECT_TRUE(StepUntil([&] { return raw.IsOpen(); }));
-        return raw;
-    }
     // The raw client's next text after the `read` it has read, once it came ("closed" when none will).
     std::string NextText(RawWebSocket& raw, size_t& read) {
         EXPECT_TRUE(StepUntil([&] { return raw.Received().size() > read || raw.Closed(); }));
@@ -62,7 +55,7 @@ protected:
     // A raw room connection in `room` as `nickName`; the chat token the server gave it.
     std::string RawMemberToken(RawWebSocket& raw, const std::string& nickName, const std::string& room) {
         size_t read = 0;
-        raw.Send(R"({"type":"hello","appId":"quiz","gameVersion":"1"})");
+        raw.Send(R"({"type":"hello","appId":"quiz","gameVersion":"1","deviceKey":"raw-client-device-1"})");
         raw.Send(R"({"type":"joinOrCreateRoom","name":")" + room +
                  R"(","options":{"visible":true,"maxPlayers":0,"customProperties":{},"lobbyListedKeys":[]},"nickName":")" +
                  nickName + R"("})");
@@ -79,7 +72,6 @@ protected:
     }
 
     std::deque<ChatDevice> chats;
-    std::deque<RawWebSocket> raws;
 };
 
 TEST_F(ServerChat, LinesReachTheirRoomOnly) {
@@ -120,6 +112,31 @@ TEST_F(ServerChat, AForgedUserIdIsRefusedAndItsLinkServesNoMore) {
     ann.client.PublishMessage("Quiz_C_1", "still here");
     ASSERT_TRUE(StepUntil([&] { return !ann.recorder.seen.empty(); }));
     EXPECT_EQ(ann.recorder.Take(), Lines{"messages Quiz_C_1 Ann:still here"});
+}
+
+// A raw client that tries Bea's nick name in another room and in hers gets no room under it, so no chat
+// session as Bea: her own session stands and nobody chats as her.
+TEST_F(ServerChat, ATwinOfAPlayersNickNameGetsNoChatSessionAndEndsNoneOfHers) {
+    ChatDevice& bea = Chatting("Bea", "Quiz_C_1");
+    for (const char* room : {"Quiz_C_2", "Quiz_C_1"}) {
+        SCOPED_TRACE(room);
+        RawWebSocket& twin = Raw();
+        const std::string token = RawMemberToken(twin, "Bea", room);
+        ASSERT_FALSE(token.empty());
+        EXPECT_NE(std::find(twin.Received().begin(), twin.Received().end(),
+                            R"({"type":"roomRequestFailed","creating":false,"code":"other",)"
+                            R"("message":"the nick name 'Bea' is held by another device"})"),
+                  twin.Received().end());
+        RawWebSocket& chat = Raw();
+        size_t read = 0;
+        chat.Send(Connect("Bea", token));
+        EXPECT_EQ(NextText(chat, read), R"({"type":"chatDisconnected","reason":"the device is in no room"})");
+    }
+    bea.client.PublishMessage("Quiz_C_1", "still me");
+    ASSERT_TRUE(StepUntil([&] { return !bea.recorder.seen.empty(); }));
+    EXPECT_EQ(bea.recorder.Take(), Lines{"messages Quiz_C_1 Bea:still me"});
+    EXPECT_EQ(server.LogCount("Chat service: Bea connected"), 1);
+    EXPECT_EQ(server.LogCount("replaced by a newer chat session"), 0);
 }
 
 TEST_F(ServerChat, AnotherRoomsChannelIsRefusedAndMalformedChatIsDropped) {

@@ -12,7 +12,8 @@ using servertest::Lines;
 using servertest::RawWebSocket;
 using servertest::RemoteDevice;
 
-const std::string kHello = R"({"type":"hello","appId":"quiz","gameVersion":"1"})";
+const std::string kHello =
+    R"({"type":"hello","appId":"quiz","gameVersion":"1","deviceKey":"raw-client-device-1"})";
 const std::string kJoinAsRaw =
     R"({"type":"joinOrCreateRoom","name":"Quiz_1","options":{"visible":true,"maxPlayers":0,"customProperties":{},)"
     R"("lobbyListedKeys":[]},"nickName":"Raw"})";
@@ -45,8 +46,6 @@ protected:
         }
         return joinNumber;
     }
-
-    std::deque<RawWebSocket> raws;
 };
 
 TEST_F(MisbehavingClients, MalformedMessagesAreDroppedAndTheSenderIsStillServed) {

@@ -144,6 +144,10 @@ TEST_F(RemoteRooms, TheOthersSeeAVanishedMemberLeaveAndTheMasterPassOn) {
         RemoteDevice& bea = *members[1];
         EXPECT_TRUE(bea.client.IsMasterClient() == (c.leaver == 0));
         EXPECT_EQ(bea.client.Players().size(), 2u);
+        // The next case's devices take the same nick names: the server has freed them once it answered the leaves.
+        for (RemoteDevice* d : members) d->client.LeaveRoom();
+        EXPECT_TRUE(StepUntil([&] { return !members[0]->client.InRoom() && !members[1]->client.InRoom() &&
+                                           !members[2]->client.InRoom(); }));
     }
 }
 

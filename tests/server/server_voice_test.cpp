@@ -112,6 +112,26 @@ TEST_F(ServerVoice, ForgedExpiredReplayedAndOtherRoomTokensAreRefused) {
     EXPECT_EQ(server.LogCount("Voice service: Ann (acc-Ann4) logged in"), 1) << "the one good login only";
 }
 
+// A device of another player under Bea's exact nick name gets into no room, in hers or another, so no voice
+// token under her name: her channel hears of nobody but her.
+TEST_F(ServerVoice, ATwinOfAPlayersNickNameGetsNoVoiceLogin) {
+    RemoteDevice& beaDevice = InRoom("Bea_7", "Quiz_C_1");
+    VoiceLink& bea = Member(beaDevice, "Bea", "Quiz_C_1");
+    EXPECT_EQ(Next(bea), "added Quiz_C_1 Bea a1");
+    for (const char* room : {"Quiz_C_1", "Quiz_C_2"}) {
+        SCOPED_TRACE(room);
+        RemoteDevice& twin = Connected("Bea_7");
+        EXPECT_TRUE(twin.client.JoinOrCreateRoom(room));
+        EXPECT_EQ(TakeWhenSeen(twin, 1), Lines{"joinFailed other"});
+        EXPECT_EQ(Token(twin, "login", "Bea"), "");
+        EXPECT_EQ(twin.client.LastVoiceToken().refusal, "the device is in no room");
+    }
+    Fence(beaDevice);
+    bea.Send(msg::VoiceSendText{"Quiz_C_1", "still me", "", ""});
+    EXPECT_EQ(Next(bea), "text Quiz_C_1 Bea: still me") << "nobody was added to her channel in between";
+    EXPECT_EQ(server.LogCount("logged in"), 1);
+}
+
 TEST_F(ServerVoice, FramesAndTextsReachTheirRoomsChannelOnly) {
     RemoteDevice& annDevice = InRoom("Ann", "Quiz_C_1");
     RemoteDevice& bobDevice = InRoom("Bob", "Quiz_C_1");

@@ -211,7 +211,7 @@ TEST_F(InHouseAdverts, VideoThatCannotBeOpenedShowsThePlaceholderForTheFullTime)
     Frame();
     EXPECT_TRUE(log.Contains("Failed to open video!"));
     EXPECT_TRUE(Shows(ads->adText.get()));
-    EXPECT_EQ(ads->adText->text, "Waiting for server...");
+    EXPECT_EQ(ads->adText->text, "Waiting for the server...");  // the built-in text
     Advance(14.8);
     EXPECT_TRUE(ads->IsAdActive());
     Advance(0.3);

@@ -7,7 +7,7 @@
 #include "platform/io/Resources.h"
 #include "platform/media/ImageCodec.h"
 #include "platform/media/Texture.h"
-#include "scenes/ContentScreens.h"
+#include "content/InterfaceText.h"
 #include "tests/support/TempFolders.h"
 #include "tests/support/TestVideo.h"
 
@@ -43,7 +43,7 @@ Json InterfaceTexts(const std::vector<std::string>& languages) {
     Json builtIn = io::ParseJson(io::Resources::LoadText("Quiz/UIText").value_or("{}")).value_or(Json::object());
     const Json texts = builtIn.value("textContent", Json::array());
     Json list = Json::array();
-    const auto& identifiers = scenes::InterfaceTextIdentifiers();
+    const auto& identifiers = content::InterfaceTextIdentifiers();
     for (size_t i = 0; i < identifiers.size(); ++i) {
         const std::string text = i < texts.size() && texts[i].is_string() ? texts[i].get<std::string>() : "";
         list.push_back({{"identifier", identifiers[i]}, {"translations", PerLanguage(languages, [&](const std::string& l) {
