@@ -170,6 +170,8 @@ void GameMngr::StartBonusGame() {
     isBonusGameStarted = true;
     BonusGameGO->SetActive(true);
     if (QuizCanvases) QuizCanvases->SetActive(false);
+    engine::Log::Info("Bonus wheel shown");
+    if (SFXManager::Instance) SFXManager::Instance->PlayBGSFX(SFXManager::SoundTrack::BonusGameBG);
 }
 
 void GameMngr::EndBonusGame() {

@@ -1,13 +1,17 @@
 #include "scenes/BonusWheelScreen.h"
 
 #include <cmath>
+#include <numbers>
+#include <vector>
 
 #include "platform/ui/InputField.h"
+#include "presentation/FitInParent.h"
 #include "quiz/FortuneWheelManager.h"
 #include "quiz/Registration.h"
 #include "scenes/Artwork.h"
 #include "scenes/Palette.h"
 #include "scenes/SceneKit.h"
+#include "scenes/SceneSounds.h"
 
 namespace scenes {
 namespace {
@@ -15,6 +19,27 @@ namespace {
 using namespace palette;
 
 const char* kSegments[12] = {"+50", "-20", "+10", "T-shirt", "+30", "-10", "Mug", "+20", "+100", "-30", "Cap", "+40"};
+// Twelve light hues, one per segment, for dark text.
+const std::vector<media::Color> kSegmentColours = {
+    {1.0f, 0.62f, 0.6f, 1},  {1.0f, 0.76f, 0.5f, 1},  {1.0f, 0.9f, 0.45f, 1},  {0.84f, 0.95f, 0.5f, 1},
+    {0.62f, 0.92f, 0.6f, 1}, {0.5f, 0.9f, 0.8f, 1},   {0.52f, 0.86f, 0.98f, 1}, {0.62f, 0.74f, 1.0f, 1},
+    {0.76f, 0.66f, 1.0f, 1}, {0.9f, 0.64f, 0.98f, 1}, {1.0f, 0.64f, 0.84f, 1}, {0.85f, 0.8f, 0.72f, 1}};
+constexpr float kDiscSide = 860;
+constexpr float kPointerRoom = 100;  // above the disc
+
+// An object anchored to the middle of its parent's foot, `bottom` units above it.
+engine::GameObject* AtFoot(const std::string& name, engine::GameObject* parent, float bottom, float width, float height) {
+    auto* object = engine::GameObject::Create(name, parent);
+    object->rect.anchorMin = object->rect.anchorMax = object->rect.pivot = {0.5f, 0};
+    object->rect.anchoredPosition = {0, bottom};
+    object->rect.sizeDelta = {width, height};
+    return object;
+}
+
+// Where segment k's centre sits on the disc at rest, counter-clockwise from the right. A spin ends at the
+// rotation -(s + 1800), a clockwise turn of s, and pays segment (3 - s/30) mod 12: so segment k lies a
+// turn of 30 (3 - k) before the top, where the pointer is.
+float SegmentDegrees(int k) { return 90.0f + 30.0f * static_cast<float>(3 - k); }
 
 }  // namespace
 
@@ -28,24 +53,33 @@ BonusWheelScreen BuildBonusWheel(engine::GameObject& canvas) {
     auto* delta = AddLabel(*Box("CoinsDelta", s.panel, 640, 330, 380, 70), "", 40, kWhite, ui::TextAnchor::MiddleRight);
     delta->gameObject().SetActive(false);
 
-    auto* circle = Centred("Circle", s.panel, 860, 860, 0, -60);
-    AddImage(*circle, kSky, Artwork::Disc());
+    // The wheel and its pointer fill the room between the coins and the spin control, scaled down as one
+    // drawing when the window is shorter than a phone's (a 3:4 tablet).
+    auto* room = Fill("WheelRoom", s.panel);
+    room->rect.sizeDelta = {-40, -(280 + 500)};
+    room->rect.anchoredPosition = {0, (500 - 280) / 2.0f};
+    auto* wheelDrawing = Centred("Wheel", room, kDiscSide, kDiscSide + kPointerRoom);
+    wheelDrawing->AddComponent<FitInParent>();
+    auto* circle = Centred("Circle", wheelDrawing, kDiscSide, kDiscSide, 0, kPointerRoom / 2);
+    AddImage(*circle, kWhite, Artwork::Pie(static_cast<int>(kDiscSide), kSegmentColours, SegmentDegrees(0), -30));
     std::vector<engine::Ref<ui::Text>> segments;
-    for (int i = 0; i < 12; ++i) {
-        // Segment i sits at 90 + 30 i degrees on the disc, so a rotation of 30 k brings the k-th under the pointer.
-        const float angle = (90.0f + 30.0f * static_cast<float>(i)) * 3.14159265f / 180.0f;
-        auto* slot = Centred("Segment" + std::to_string(i), circle, 220, 80, 300 * std::cos(angle), -300 * std::sin(angle));
-        slot->rect.localEulerAngles.z = 30.0f * static_cast<float>(i);
-        segments.emplace_back(AddLabel(*slot, kSegments[i], 40, kWhite));
+    for (int k = 0; k < 12; ++k) {
+        // Along the rim, upright when the segment is under the pointer.
+        const float degrees = SegmentDegrees(k);
+        const float radians = degrees * std::numbers::pi_v<float> / 180;
+        auto* slot = Centred("Segment" + std::to_string(k), circle, 220, 80, 300 * std::cos(radians), -300 * std::sin(radians));
+        slot->rect.localEulerAngles.z = degrees - 90;
+        segments.emplace_back(AddLabel(*slot, kSegments[k], 44, kInk));
     }
-    auto* pointer = Centred("Pointer", s.panel, 60, 90, 0, -520);
-    AddImage(*pointer, kGold, Artwork::Disc());
+    auto* pointer = Centred("Pointer", wheelDrawing, 70, 96, 0, kPointerRoom / 2 - kDiscSide / 2 - 10);
+    AddImage(*pointer, kGold, Artwork::Pointer())->raycastTarget = false;
 
-    auto* turn = Box("Turn", s.panel, 340, 1500, 400, 140);
+    auto* turn = AtFoot("Turn", s.panel, 280, 400, 140);
     auto* button = AddButton(*turn, kGold, Caption{"spinBtnTxt"}, 52, kInk);
-    auto* score = AddLabel(*Box("Won", s.panel, 0, 1660, 1080, 100), "", 56, kGold);
+    button->interactable = false;  // until the player form is sent
+    auto* score = AddLabel(*AtFoot("Won", s.panel, 160, 1080, 100), "", 56, kGold);
     score->gameObject().SetActive(false);
-    auto* info = AddLabel(*Box("Info", s.panel, 0, 1660, 1080, 100), Caption{"spinInfoTxt"}, 40, kWhite);
+    auto* info = AddLabel(*AtFoot("Info", s.panel, 160, 1080, 100), Caption{"spinInfoTxt"}, 40, kWhite);
 
     s.wheel = s.panel->AddComponent<FortuneWheelManager>();
     s.wheel->TurnButton = button;
@@ -57,12 +91,14 @@ BonusWheelScreen BuildBonusWheel(engine::GameObject& canvas) {
     s.wheel->infoText = info;
     s.wheel->allSegmentsText = segments;
     s.wheel->goOff = Artwork::RoundedPanel();
+    s.wheel->spinPressedSound = SoundSource("SpinPressed", *s.panel, SoundClip("Wheel/press"));
+    s.wheel->wheelSound = SoundSource("WheelTurn", *s.panel, SoundClip("Wheel/turn"));
     engine::Ref<FortuneWheelManager> wheel(s.wheel);
     button->onClick.Add([wheel] {
         if (wheel) wheel->TurnWheel();
     });
 
-    auto* formObject = Box("PlayerForm", s.panel, 90, 500, 900, 760);
+    auto* formObject = Centred("PlayerForm", s.panel, 900, 760, 0, -100);
     AddImage(*formObject, {0.14f, 0.2f, 0.4f, 0.98f}, Artwork::RoundedPanel());
     AddLabel(*Box("Title", formObject, 0, 30, 900, 90), Caption{"yourDetailsTxt"}, 48, kWhite);
     s.form = s.panel->AddComponent<Registration>();
@@ -80,8 +116,11 @@ BonusWheelScreen BuildBonusWheel(engine::GameObject& canvas) {
     s.form->startBtn = start;
     s.form->registrationGO = formObject;
     engine::Ref<Registration> form(s.form);
-    start->onClick.Add([form] {
-        if (form) form->ClickStartBtn();
+    engine::Ref<ui::Button> spin(button);
+    start->onClick.Add([form, spin] {
+        if (!form) return;
+        form->ClickStartBtn();
+        if (spin) spin->interactable = true;
     });
     return s;
 }

@@ -5,6 +5,7 @@
 #include "scenes/Artwork.h"
 #include "scenes/Palette.h"
 #include "scenes/SceneKit.h"
+#include "scenes/SceneSounds.h"
 
 namespace scenes {
 namespace {
@@ -20,7 +21,7 @@ void BuildChatPanel(engine::GameObject& canvas, engine::GameObject& managers) {
     auto* chat = chatObject->AddComponent<ChatManager>();
     chat->chatAppId = io::BuildSettings::Get("chat.appId", "quillora-chat");
     chat->gameNameForRoom = io::BuildSettings::Get("gameName", "Quillora");
-    chat->notifySound = std::make_shared<media::AudioClip>(media::AudioClip{"chat-message", 0.3f});
+    chat->notifySound = SoundClip("ChatMessage");
     engine::Ref<ChatManager> target(chat);
 
     // Catches no clicks itself, so the screens under it stay usable.

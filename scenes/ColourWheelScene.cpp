@@ -10,6 +10,7 @@
 #include "scenes/Artwork.h"
 #include "scenes/Palette.h"
 #include "scenes/SceneKit.h"
+#include "scenes/SceneSounds.h"
 #include "wheelgame/Circle.h"
 #include "wheelgame/ColorManager.h"
 #include "wheelgame/GameManager.h"
@@ -43,17 +44,21 @@ Managers AddManagers() {
     object->AddComponent<wheel::ColorManager>()->colors = kPalette;
     object->AddComponent<media::AudioSource>();
     auto* sound = object->AddComponent<wheel::SoundManager>();
-    sound->soundTouch = media::AudioClip::LoadResource("Sounds/Wheel/touch.ogg");
-    sound->soundSuccess = media::AudioClip::LoadResource("Sounds/Wheel/success.ogg");
-    sound->soundFail = media::AudioClip::LoadResource("Sounds/Wheel/fail.ogg");
+    sound->soundTouch = SoundClip("Wheel/touch");
+    sound->soundSuccess = SoundClip("Wheel/success");
+    sound->soundFail = SoundClip("Wheel/fail");
+    // The wheel's own music, from the scene's start, on every level.
+    auto* music = SoundSource("Music", *object, SoundClip("Wheel/music"));
+    music->loop = true;
+    music->Play();
     auto* rotator = object->AddComponent<wheel::WheelRotator>();
     rotator->turnDegreesPerSecond = 90;
     return {object->AddComponent<wheel::GameManager>(), object->AddComponent<wheel::WheelLogic>(), rotator};
 }
 
-// A disc that only decorates: clicks pass through it to the tap area.
+// A disc that only decorates, drawn at its object's size: clicks pass through it to the tap area.
 ui::Image* Disc(engine::GameObject* object, media::Color color) {
-    auto* image = AddImage(*object, color, Artwork::Disc());
+    auto* image = AddImage(*object, color, Artwork::Disc(static_cast<int>(object->rect.sizeDelta.x)));
     image->raycastTarget = false;
     return image;
 }
@@ -76,7 +81,8 @@ void BuildLevel(engine::GameObject& canvas, Managers& m) {
     slice->AddComponent<wheel::Circle>();
     m.logic->circleTemplate = slice;
 
-    m.logic->triangle = Disc(Centred("Triangle", level, 80, 80, 0, -540), kWhite);
+    m.logic->triangle = AddImage(*Centred("Triangle", level, 80, 110, 0, -520), kWhite, Artwork::Pointer());
+    m.logic->triangle->raycastTarget = false;
     auto* centre = Centred("Centre", level, 240, 240);
     Disc(centre, kNight);
     m.game->levelCenterScreen = Label("Moves", centre, "", 96, kGold);

@@ -118,7 +118,9 @@ void BuildMainGame(engine::Scene&) {
     auto* timer = managers->AddComponent<QuestionTimer>();
     screens.WireRound(*round, *timer, *loader);
     screens.WireSession(*game, *client);
-    screens.WireScreen(*managers->AddComponent<GameUIMngr>());
+    auto* screen = managers->AddComponent<GameUIMngr>();
+    screens.WireScreen(*screen);
+    GiveScreenSounds(*screen);
     content->extraDownloadingScreen = screens.downloadingScreen;
     screens.WireVideo(*round);
 

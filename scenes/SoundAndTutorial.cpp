@@ -8,24 +8,19 @@
 #include "presentation/CheckUpdateVideo.h"
 #include "presentation/SFXManager.h"
 #include "presentation/TutorialMngr.h"
+#include "presentation/VoiceOverDucking.h"
 #include "presentation/VoicesCtrl.h"
+#include "quiz/GameUIMngr.h"
 #include "room/RegistrationMngr.h"
 #include "scenes/Artwork.h"
 #include "scenes/Palette.h"
 #include "scenes/SceneKit.h"
+#include "scenes/SceneSounds.h"
 
 namespace scenes {
 namespace {
 
 using namespace palette;
-
-std::shared_ptr<media::AudioClip> Sound(const char* name) {
-    return media::AudioClip::LoadResource(std::string("Sounds/") + name + ".ogg");
-}
-
-media::AudioSource* Source(const char* name, engine::GameObject& parent) {
-    return engine::GameObject::Create(name, &parent)->AddComponent<media::AudioSource>();
-}
 
 template <class Fn>
 void OnClick(engine::GameObject& object, Fn fn) {
@@ -52,21 +47,29 @@ ui::Image* MusicButton(engine::GameObject& parent, float x, float y, SFXManager&
 SFXManager& BuildSound(engine::GameObject& managers) {
     auto* object = engine::GameObject::Create("Sound", &managers);
     auto* sound = object->AddComponent<SFXManager>();
-    sound->quizbgSFX = Sound("QuizBG");
-    sound->bonusbgSFX = Sound("BonusGameBG");
-    sound->registerBtnSFX = Sound("RegistrationBtn");
-    sound->scanSFX = Sound("ImageScan");
-    sound->correctAnsSFX = Sound("CorrectAns");
-    sound->wrongAnsSFX = Sound("WrongAns");
-    sound->multiplierSFX = Sound("Multiplier");
-    sound->defaultBtnSFX = Sound("DefaultBtn");
-    sound->bgAudioSource = Source("Music", *object);
-    sound->btnsAudioSource = Source("Effects", *object);
-    sound->voicesAudioSource = Source("Voices", *object);
+    sound->quizbgSFX = SoundClip("QuizBG");
+    sound->bonusbgSFX = SoundClip("BonusGameBG");
+    sound->registerBtnSFX = SoundClip("RegistrationBtn");
+    sound->scanSFX = SoundClip("ImageScan");
+    sound->correctAnsSFX = SoundClip("CorrectAns");
+    sound->wrongAnsSFX = SoundClip("WrongAns");
+    sound->multiplierSFX = SoundClip("Multiplier");
+    sound->defaultBtnSFX = SoundClip("DefaultBtn");
+    sound->bgAudioSource = SoundSource("Music", *object);
+    sound->btnsAudioSource = SoundSource("Effects", *object);
+    sound->voicesAudioSource = SoundSource("Voices", *object);
     sound->musicOnSprite = Artwork::Tick();
     sound->musicOffSprite = Artwork::Cross();
     object->AddComponent<VoicesCtrl>()->audioSource = sound->voicesAudioSource;
+    object->AddComponent<VoiceOverDucking>()->music = sound->bgAudioSource;
     return *sound;
+}
+
+void GiveScreenSounds(GameUIMngr& screen) {
+    screen.audioSource = SoundSource("ScreenSound", screen.gameObject());
+    screen.btnSound = SoundClip("Click");
+    screen.notifictnSound = SoundClip("Notification");
+    screen.gameWinSound = SoundClip("GameWin");
 }
 
 void BuildMusicButtons(SFXManager& sound, engine::GameObject& gameHeader, engine::GameObject& registrationCanvas) {

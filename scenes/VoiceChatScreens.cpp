@@ -15,6 +15,7 @@
 #include "scenes/ChatPanel.h"
 #include "scenes/Palette.h"
 #include "scenes/SceneKit.h"
+#include "scenes/SceneSounds.h"
 
 namespace scenes {
 namespace {
@@ -168,7 +169,7 @@ void BuildVoiceChatScreens(engine::GameObject& canvas, engine::GameObject& manag
     voiceObject->AddComponent<media::AudioSource>();
     auto* voice = voiceObject->AddComponent<VoiceChatManager>();
     voice->LoginGO = login;
-    voice->notifySound = std::make_shared<media::AudioClip>(media::AudioClip{"chat-message", 0.3f});
+    voice->notifySound = SoundClip("ChatMessage");
     engine::Ref<VoiceChatManager> target(voice);
 
     auto* menu = Hidden(Fill("ChatMenu", root));

@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
 # The game in a real window on its own Xvfb display, played with real pointer and keyboard events from
-# xdotool: the player form filled by clicks, typed keys and a tap on the on-screen keyboard (a device
-# built as mobile), Play and Start, questions answered by clicks, and the window turned to landscape and
-# back. Every step is confirmed in the game's log; screenshots of the window (ImageMagick's import, by
-# window id) show both quiz layouts and are kept in OUTDIR to be looked at.
+# xdotool: a click at the edge of the Campaign button, the settings menu without a content server, the lobby
+# in landscape, the player form filled by clicks, typed keys and a tap on the on-screen keyboard (a device
+# built as mobile), Play and Start, questions answered by clicks, and the window turned to landscape, back
+# and to a 3:4 tablet. A second game, brought to the bonus wheel by an input script, has its wheel played by clicks: the
+# spin refused while the wheel-player form is up, then three spins, each screenshot showing the paid
+# segment's colour under the pointer. Every step is confirmed in the game's log; screenshots of the window
+# (ImageMagick's import, by window id) are kept in OUTDIR to be looked at.
 #   real_window.sh QUIZ OUTDIR
 set -euo pipefail
 quiz=$1
@@ -29,18 +32,27 @@ export DISPLAY=":$display"
 
 # The display's own libraries (D-Bus, the GL driver that SDL unloads) keep a few allocations at exit, which
 # the leak checker cannot tell from ours; leaks are checked by the unit tests, which draw offscreen.
-ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0" \
-  "$quiz" --data-dir "$work/data" --set mobile=true --time-scale 2 >"$work/Game.log" 2>&1 &
-quiz_pid=$!
-log=$work/Game.log
-wid=""
-# A sanitizer build under a full parallel test run may take a while to open it.
-for _ in $(seq 1200); do
-  wid=$(xdotool search --name '^Quillora$' 2>/dev/null | head -n 1 || true)
-  [ -n "$wid" ] && break
-  sleep 0.05
-done
-[ -n "$wid" ] || fail "the game opened no window: $(head -n 3 "$work/Game.log" | tr '\n' ' ')"
+# Starts the game in a window with ARGS, logging to $work/NAME.log; sets quiz_pid, log and wid.
+open_game() {
+  local name=$1; shift
+  log=$work/$name.log
+  ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0" "$quiz" --data-dir "$work/$name" "$@" >"$log" 2>&1 &
+  quiz_pid=$!
+  wid=""
+  # A sanitizer build under a full parallel test run may take a while to open it.
+  for _ in $(seq 1200); do
+    wid=$(xdotool search --name '^Quillora$' 2>/dev/null | head -n 1 || true)
+    [ -n "$wid" ] && break
+    sleep 0.05
+  done
+  [ -n "$wid" ] || fail "the game opened no window: $(head -n 3 "$log" | tr '\n' ' ')"
+}
+close_game() {
+  kill -TERM "$quiz_pid"
+  wait "$quiz_pid" || fail "the game exited with status $?"
+  quiz_pid=""
+}
+open_game Game --set mobile=true --time-scale 2
 
 seen() { grep -c -- "$1" "$log" || true; }
 # Clicks window point X,Y until the log shows PATTERN more often than before, for up to SECONDS.
@@ -143,10 +155,7 @@ shot portrait
 xdotool windowsize "$wid" 720 960
 sleep 1
 shot tablet
-
-kill -TERM "$quiz_pid"
-wait "$quiz_pid" || fail "the game exited with status $?"
-quiz_pid=""
+close_game
 
 size() { identify -format '%wx%h' "$outdir/$1.png"; }
 [ "$(size landscape)" = 960x540 ] || fail "landscape screenshot is $(size landscape)"
@@ -163,4 +172,47 @@ white portrait 520 457 && fail "portrait: an answer button reaches the right edg
 white tablet 360 432 || fail "tablet: no answer button across the middle ($(pixel tablet 360 432))"
 white tablet 640 432 && fail "tablet: an answer button reaches the right edge"
 white tablet 100 432 && fail "tablet: an answer button reaches the left edge"
+
+# The bonus wheel. An input script registers, starts and lets the quiz time run out (600 s of game time).
+{
+  register_lines Wendy
+  echo "tapwhen MainCanvas/RegistrationCanvas/PlayersList/Start 20"
+} >"$work/Wheel.input"
+open_game Wheel --time-scale 12 --input "$work/Wheel.input"
+await "Bonus wheel shown" 120
+sleep 0.5
+# The wheel's disc is centred at (270, 450), 215 px across its radius; the pointer is at its top.
+# The spin control (270, 785) lies below the wheel-player form: a click there while the form is up spins nothing.
+xdotool mousemove --window "$wid" 270 785 click 1
+sleep 1
+[ "$(seen "Wheel stopped")" -eq 0 ] || fail "the wheel spun behind the wheel-player form"
+shot wheel-form
+for field in 342:Wendy 412:wendy@example.org 482:0700000000; do
+  xdotool mousemove --window "$wid" 270 "${field%%:*}" click 1
+  sleep 0.2
+  type_keys "${field#*:}"
+done
+sleep 0.3
+xdotool mousemove --window "$wid" 270 570 click 1   # Start
+sleep 0.5
+wheel_shot() { import -window "$wid" "$outdir/$1.png" || fail "no screenshot $1"; }
+wheel_shot wheel-rest
+# r g b at X,Y of a screenshot.
+rgb() { convert "$outdir/$1.png" -format "%[fx:int(255*p{$2,$3}.r+0.5)] %[fx:int(255*p{$2,$3}.g+0.5)] %[fx:int(255*p{$2,$3}.b+0.5)]" info:; }
+near() { awk -v a="$1" -v b="$2" 'BEGIN { split(a, x, " "); split(b, y, " "); for (i = 1; i <= 3; i++) if (x[i] - y[i] > 8 || y[i] - x[i] > 8) exit 1 }'; }
+for spin in 1 2 3; do
+  click_until 270 785 "Wheel stopped" 10
+  await_count "rewardIndex" "$spin" 5
+  # Taken at once, once the frame is drawn: after the third spin the wheel closes 7 s (0.6 s here) later.
+  sleep 0.1
+  wheel_shot "wheel-spin$spin"
+  index=$(sed -n 's/.*rewardIndex \([0-9]*\) score.*/\1/p' "$log" | sed -n "${spin}p")
+  # At rest, segment K is centred 90 + 30 (3 - K) degrees counter-clockwise from the right: the clockwise turn
+  # to its award brings it to the top. Its colour, 180 px out, must be the colour under the pointer.
+  read -r x y < <(awk -v k="$index" 'BEGIN { a = (90 + 30 * (3 - k)) * atan2(0, -1) / 180; printf "%d %d\n", 270 + 180 * cos(a) + 0.5, 450 - 180 * sin(a) + 0.5 }')
+  expected=$(rgb wheel-rest "$x" "$y") under=$(rgb "wheel-spin$spin" 270 270)
+  near "$expected" "$under" || fail "spin $spin paid segment $index ($expected at rest) but the pointer shows $under"
+  sleep 0.6
+done
+close_game
 echo "1 passed, 0 failed"

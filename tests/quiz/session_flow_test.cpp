@@ -4,6 +4,7 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Image.h"
+#include "presentation/SFXManager.h"
 #include "presentation/VoicesCtrl.h"
 #include "quiz/GameMngr.h"
 #include "quiz/GameUIMngr.h"
@@ -88,6 +89,12 @@ TEST_F(SessionFlow, EmptyOrderOpensTheWheelAfterTheRules) {
     EXPECT_TRUE(Game().isBonusGameStarted);
     EXPECT_EQ(Game().totalAskedQuestions, 0);
     EXPECT_FALSE(log.Contains("Received Question Data Here"));
+    // The bonus music takes over from the quiz music.
+    const media::AudioSource& music = *SFXManager::Instance->bgAudioSource;
+    ASSERT_TRUE(music.clip);
+    EXPECT_EQ(music.clip, SFXManager::Instance->bonusbgSFX);
+    EXPECT_TRUE(music.isPlaying());
+    EXPECT_FLOAT_EQ(music.volume, 0.08f);
 }
 
 struct TimeUpCase {

@@ -1,9 +1,12 @@
 #include "tests/support/DiskAudioFiles.h"
 
+#include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <fstream>
 #include <numbers>
+#include <thread>
 
 #include "platform/media/AudioMixer.h"
 #include "platform/media/VoiceAudio.h"
@@ -50,8 +53,7 @@ std::vector<double> ToneLevels(const std::vector<int16_t>& samples, int rate, in
     return levels;
 }
 
-std::vector<double> OutputToneLevels(const std::filesystem::path& file, double hertz, double windowSeconds,
-                                     std::uintmax_t fromByte) {
+std::vector<int16_t> OutputSamples(const std::filesystem::path& file, std::uintmax_t fromByte) {
     std::error_code error;
     const auto size = std::filesystem::file_size(file, error);
     std::vector<int16_t> samples(error || size <= fromByte ? 0 : (size - fromByte) / sizeof(int16_t));
@@ -59,7 +61,25 @@ std::vector<double> OutputToneLevels(const std::filesystem::path& file, double h
     in.seekg(static_cast<std::streamoff>(fromByte));
     in.read(reinterpret_cast<char*>(samples.data()), static_cast<std::streamsize>(samples.size() * sizeof(int16_t)));
     samples.resize(static_cast<size_t>(in.gcount()) / sizeof(int16_t));
-    return ToneLevels(samples, media::AudioMixer::kFrequency, media::AudioMixer::kChannels, hertz, windowSeconds);
+    return samples;
+}
+
+std::vector<int16_t> AwaitOutputSamples(const std::filesystem::path& file, std::uintmax_t fromByte, double seconds) {
+    const auto bytes = static_cast<std::uintmax_t>(seconds * media::AudioMixer::kFrequency) *
+                       media::AudioMixer::kChannels * sizeof(int16_t);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    std::error_code error;
+    while (std::filesystem::file_size(file, error) < fromByte + bytes && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    auto samples = OutputSamples(file, fromByte);
+    samples.resize(std::min<size_t>(samples.size(), bytes / sizeof(int16_t)));
+    return samples;
+}
+
+std::vector<double> OutputToneLevels(const std::filesystem::path& file, double hertz, double windowSeconds,
+                                     std::uintmax_t fromByte) {
+    return ToneLevels(OutputSamples(file, fromByte), media::AudioMixer::kFrequency, media::AudioMixer::kChannels, hertz,
+                      windowSeconds);
 }
 
 }  // namespace testsupport

@@ -25,7 +25,11 @@ void WriteVoiceInput(const std::filesystem::path& file, const std::vector<ToneSe
 // Hann window, so other tones and noise barely count.
 std::vector<double> ToneLevels(const std::vector<int16_t>& samples, int rate, int channels, double hertz,
                                double windowSeconds);
-// The same for a file the mixer wrote (SDL_DISKAUDIOFILE: 44.1 kHz stereo); from `fromByte` on, when given.
+// The samples the mixer wrote to `file` (SDL_DISKAUDIOFILE: 44.1 kHz stereo) from `fromByte` on.
+std::vector<int16_t> OutputSamples(const std::filesystem::path& file, std::uintmax_t fromByte = 0);
+// The next `seconds` of them from `fromByte` on, waiting (up to 10 s) while the driver writes them in real time.
+std::vector<int16_t> AwaitOutputSamples(const std::filesystem::path& file, std::uintmax_t fromByte, double seconds);
+// The tone levels for a file the mixer wrote (SDL_DISKAUDIOFILE: 44.1 kHz stereo); from `fromByte` on, when given.
 std::vector<double> OutputToneLevels(const std::filesystem::path& file, double hertz, double windowSeconds,
                                      std::uintmax_t fromByte = 0);
 

@@ -5,6 +5,8 @@
 #include <algorithm>
 
 #include "platform/io/Prefs.h"
+#include "platform/render/OffscreenBackend.h"
+#include "tests/support/PictureEdges.h"
 #include "tests/wheelgame/WheelSceneFixture.h"
 #include "wheelgame/StoredArrays.h"
 
@@ -87,6 +89,16 @@ TEST_F(WheelBuilding, ASliceIsTurnedInWorldSpace) {
     EXPECT_FLOAT_EQ(slice->GetMiddleAngle(), 90);
     EXPECT_EQ(slice->gameObject().parent(), &parts);
     EXPECT_TRUE(slice->gameObject().activeSelf());
+}
+
+// Drawn at 540 × 960: the white border's rim crosses the row through the wheel's centre (y 480) near x 14.
+TEST_F(WheelBuilding, TheWheelsRimIsSharpAtTheSizeItIsShown) {
+    Load();
+    Advance(2);  // the level has slid in
+    const auto picture = render::DrawOffscreen(540, 960);
+    ASSERT_TRUE(picture);
+    const media::Color32 background = media::Color{0.07f, 0.11f, 0.24f, 1}.ToColor32(), border{255, 255, 255, 255};
+    EXPECT_LE(testsupport::PixelsBetween(*picture, 480, 2, 30, background, border), 2);
 }
 
 TEST_F(WheelBuilding, ContinuingAfterAGameOverKeepsTheStoredColours) {
