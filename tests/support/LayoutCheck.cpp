@@ -113,7 +113,7 @@ engine::GameObject* TopModal(const Drawn& drawn) {
         const auto* image = object->GetComponent<ui::Image>();
         const engine::Rect rect = ui::WorldRect(*object), screen = drawn.canvas.at(object)->CanvasRect();
         const float alpha = image ? ShownAlpha(*image) : 0;
-        // A shade of the screen's whole height: a backdrop, its column or a strip beside the column.
+        // A shade of the screen's whole height: a backdrop or a panel's column.
         if (alpha >= 0.3f && alpha < 0.9f && TakesClicks(*object) && rect.height >= screen.height - kSlack) modal = object;
     }
     return modal;
@@ -142,8 +142,8 @@ std::vector<std::string> LayoutFaults() {
     // A control under a panel that is not a whole screen or a modal's backdrop is hidden by mistake.
     for (const PlacedControl& c : PlacedControls(drawn)) {
         if (!c.hit || IsWithin(*c.hit, *c.object)) continue;
-        // A layer of the screen's whole height over the control's centre: a screen over it, its column or the
-        // strips beside the column.
+        // A layer of the screen's whole height over the control's centre: a screen over it, its column or its
+        // backdrop.
         const bool behindLayer = std::any_of(drawn.objects.begin(), drawn.objects.end(), [&](engine::GameObject* layer) {
             const engine::Rect at = ui::WorldRect(*layer), screen = drawn.canvas.at(layer)->CanvasRect();
             return drawn.order.at(layer) > drawn.order.at(c.object) && !IsWithin(*layer, *c.object) && TakesClicks(*layer) &&
