@@ -43,7 +43,8 @@ const std::vector<std::string>& InterfaceTextIdentifiers() {
         // The colour-wheel game.
         "previousBtnTxt", "nextBtnTxt",
         // What the player form still needs when Play takes no tap: "{0}" is the list of what is missing.
-        "stillNeededTxt", "listAndTxt", "needNameTxt", "needEmailTxt", "needDivisionTxt", "needConsentTxt"};
+        "stillNeededTxt", "listAndTxt", "needNameTxt", "needEmailTxt", "needDivisionTxt", "needConsentTxt",
+        "noContentServerTxt"};
     return identifiers;
 }
 
