@@ -29,6 +29,8 @@ engine::Event<UpdateDataParser::UpdateFinished> UpdateDataParser::onUpdateFinish
 
 namespace {
 
+constexpr media::Color kRed{1, 0, 0, 1};
+
 // Clears the running flag however the routine ends, also when it is stopped with its owner.
 struct RunningFlag {
     bool& flag;
