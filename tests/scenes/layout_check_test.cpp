@@ -203,10 +203,11 @@ constexpr WayOut kWaysOut[] = {
 TEST_F(LayoutCheck, EveryPopupHoldsInEveryShapeAndHasAWayOut) {
     LoadMainGame();
     ASSERT_TRUE(RunUntil([&] { return Shown("MainCanvas/RegistrationCanvas/CreateJoinRoom/PlayerForm/Name"); }, 15));
-    auto* canvas = engine::GameObject::Find("MainCanvas");
-    for (const auto& child : canvas->children()) {
-        engine::GameObject* popup = child.get();
-        if (!popup->FindChild("Box")) continue;
+    // The popups listed first: the frames each check runs may end other children of the canvas (the splash).
+    std::vector<engine::GameObject*> popups;
+    for (const auto& child : engine::GameObject::Find("MainCanvas")->children())
+        if (child->FindChild("Box")) popups.push_back(child.get());
+    for (engine::GameObject* popup : popups) {
         const auto way = std::find_if(std::begin(kWaysOut), std::end(kWaysOut),
                                       [&](const WayOut& w) { return popup->name == w.popup; });
         if (way == std::end(kWaysOut)) {
