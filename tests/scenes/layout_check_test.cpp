@@ -1,6 +1,7 @@
 // The main scene's screens checked on a 9:16 phone, a 3:4 tablet and a landscape window: no control that
 // a click reaches overlaps another, leaves the screen or lies over a label, from the registration form to
-// the end of the session, with the chat open and over every popup. Every popup has a way out.
+// the end of the session, with the chat open and over every popup; the screens over the lobby and the
+// game keep their text readable in every shape. Every popup has a way out.
 // Set LAYOUT_SHOTS to a folder to keep a picture of every state and shape checked.
 #include <gtest/gtest.h>
 
@@ -30,6 +31,8 @@ struct Shape {
     const char* name;
     int width, height;
 };
+// The smallest text, in pixels, of the screens that arrange themselves for every shape.
+constexpr float kReadable = 16;
 constexpr Shape kShapes[] = {{"9x16", 540, 960}, {"3x4", 720, 960}, {"landscape", 960, 540}, {"4x3", 1024, 768}, {"21x9", 1260, 540}};
 
 std::string Joined(const std::vector<std::string>& lines) {
@@ -42,16 +45,19 @@ class LayoutCheck : public testsupport::MainGameFixture {
 protected:
     ~LayoutCheck() override { testsupport::ShowOnScreen(1080, 1920); }
 
-    // The faults of what is shown now in every shape; the shape is left portrait 9:16.
-    std::vector<std::string> FaultsInEveryShape(const std::string& state) {
+    // The faults of what is shown now in every shape, text smaller than `minimumTextPixels` among them; the
+    // shape is left portrait 9:16.
+    std::vector<std::string> FaultsInEveryShape(const std::string& state, float minimumTextPixels = 0) {
         std::vector<std::string> faults;
         for (const Shape& shape : kShapes) {
             testsupport::ShowOnScreen(shape.width, shape.height);
             Frame();
             Frame();
             Keep(state, shape);
-            for (const auto& fault : testsupport::LayoutFaults())
-                faults.push_back(state + " in " + shape.name + ": " + fault);
+            auto found = testsupport::LayoutFaults();
+            if (minimumTextPixels > 0)
+                for (auto& small : testsupport::SmallTexts(minimumTextPixels)) found.push_back(std::move(small));
+            for (const auto& fault : found) faults.push_back(state + " in " + shape.name + ": " + fault);
         }
         testsupport::ShowOnScreen(kShapes[0].width, kShapes[0].height);
         Frame();
@@ -66,8 +72,8 @@ protected:
         io::Files::WriteAll(std::filesystem::path(folder) / (state + "-" + shape.name + ".png"),
                             {reinterpret_cast<const char*>(png.data()), png.size()});
     }
-    void ExpectClean(const std::string& state) {
-        const auto faults = FaultsInEveryShape(state);
+    void ExpectClean(const std::string& state, float minimumTextPixels = 0) {
+        const auto faults = FaultsInEveryShape(state, minimumTextPixels);
         EXPECT_TRUE(faults.empty()) << Joined(faults);
     }
     bool Click(const std::string& path) {
@@ -92,12 +98,30 @@ TEST_F(LayoutCheck, EveryScreenOfAGameHoldsInEveryShape) {
     ExpectClean("settings");
     ASSERT_TRUE(Click("MainCanvas/SubMenu/Update"));
     Advance(1);  // the sub-menu slides out
-    ExpectClean("update view");
+    ExpectClean("update view", kReadable);
     ASSERT_TRUE(Click("MainCanvas/SettingsMenu/Close"));
     ASSERT_TRUE(Click("MainCanvas/RegistrationCanvas/Campaign"));
-    ExpectClean("content view");
+    ExpectClean("content view", kReadable);
     ASSERT_TRUE(Click("MainCanvas/ContentView/Close"));
     Advance(1);
+    // The consent texts and the two tutorials, each opened from the form and closed again.
+    const struct {
+        const char* state;
+        const char* open;
+        const char* close;
+    } views[] = {
+        {"terms of use", "RegistrationCanvas/CreateJoinRoom/Consent/Links/Terms", "ConsentCanvas/TermsOfUse/Close"},
+        {"privacy policy", "RegistrationCanvas/CreateJoinRoom/Consent/Links/Privacy", "ConsentCanvas/PrivacyPolicy/Close"},
+        {"tutorial", "RegistrationCanvas/TutorialButton", "TutorialPanel/TutorialControls/Close"},
+        {"round tutorial", "RegistrationCanvas/RoundTutorialButton", "TutorialPanel/RoundTutorial/Close"},
+    };
+    for (const auto& view : views) {
+        ASSERT_TRUE(Click(std::string("MainCanvas/") + view.open)) << view.state;
+        Advance(1);  // a tutorial's controls show after half a second
+        ExpectClean(view.state, kReadable);
+        ASSERT_TRUE(Click(std::string("MainCanvas/") + view.close)) << view.state;
+        Frame();
+    }
     RegisterAndStart("Ada", [&] { ExpectClean("room"); });
     // The built-in content has no voice chat: its login entry does not stay up over the game.
     EXPECT_FALSE(Shown("MainCanvas/VoiceChat/VoiceLogin"));
@@ -123,7 +147,7 @@ TEST_F(LayoutCheck, EveryScreenOfAGameHoldsInEveryShape) {
         return false;
     }, 900));
     Advance(1);
-    ExpectClean("wheel form");
+    ExpectClean("wheel form", kReadable);
     auto& events = *ui::EventSystem::Instance;
     for (const char* field : {"PlayerForm/Name", "PlayerForm/Email", "PlayerForm/Mobile"}) {
         ASSERT_TRUE(events.Click(*bonus->FindChild(field))) << field;
@@ -134,12 +158,12 @@ TEST_F(LayoutCheck, EveryScreenOfAGameHoldsInEveryShape) {
     auto* spin = bonus->FindChild("Turn")->GetComponent<ui::Button>();
     for (int i = 0; i < 3; ++i) {
         ASSERT_TRUE(RunUntil([&] { return spin->interactable; }, 15)) << "spin " << i;
-        if (i == 0) ExpectClean("wheel");
+        if (i == 0) ExpectClean("wheel", kReadable);
         ASSERT_TRUE(events.Click(spin->gameObject()));
     }
     ASSERT_TRUE(RunUntil([] { return GameUIMngr::Instance->endSessionUIGO->activeSelf(); }, 20));
     Advance(3);
-    ExpectClean("end of the session");
+    ExpectClean("end of the session", kReadable);
 }
 
 // A campaign of the content tree that allows voice chat, with a few questions, selected.
