@@ -21,6 +21,7 @@
 #include "quiz/GameMngr.h"
 #include "quiz/GameUIMngr.h"
 #include "quiz/QuizMngr.h"
+#include "tests/support/ArabicCampaign.h"
 #include "tests/support/GeneralQuestion.h"
 #include "tests/support/LayoutCheck.h"
 #include "tests/support/MainGameFixture.h"
@@ -76,6 +77,86 @@ protected:
         const auto faults = FaultsInEveryShape(state, minimumTextPixels);
         EXPECT_TRUE(faults.empty()) << Joined(faults);
     }
+    // Plays a game from the form to the end of the session and checks every screen and state on the way,
+    // naming each state after `prefix`.
+    void CheckEveryScreenOfAGame(const std::string& prefix) {
+        ASSERT_TRUE(RunUntil([&] { return Shown("MainCanvas/RegistrationCanvas/CreateJoinRoom/PlayerForm/Name"); }, 15));
+        ExpectClean(prefix + "form");
+        for (int tap = 0; tap < 5; ++tap) {
+            ASSERT_TRUE(Click("MainCanvas/RegistrationCanvas/SettingsTap"));
+            Advance(0.1);
+        }
+        Advance(1);  // the sub-menu slides in
+        ExpectClean(prefix + "settings");
+        ASSERT_TRUE(Click("MainCanvas/SubMenu/Update"));
+        Advance(1);  // the sub-menu slides out
+        ExpectClean(prefix + "update view", kReadable);
+        ASSERT_TRUE(Click("MainCanvas/SettingsMenu/Close"));
+        ASSERT_TRUE(Click("MainCanvas/RegistrationCanvas/Campaign"));
+        ExpectClean(prefix + "content view", kReadable);
+        ASSERT_TRUE(Click("MainCanvas/ContentView/Close"));
+        Advance(1);
+        // The consent texts and the two tutorials, each opened from the form and closed again.
+        const struct {
+            const char* state;
+            const char* open;
+            const char* close;
+        } views[] = {
+            {"terms of use", "RegistrationCanvas/CreateJoinRoom/Consent/Links/Terms", "ConsentCanvas/TermsOfUse/Close"},
+            {"privacy policy", "RegistrationCanvas/CreateJoinRoom/Consent/Links/Privacy", "ConsentCanvas/PrivacyPolicy/Close"},
+            {"tutorial", "RegistrationCanvas/TutorialButton", "TutorialPanel/TutorialControls/Close"},
+            {"round tutorial", "RegistrationCanvas/RoundTutorialButton", "TutorialPanel/RoundTutorial/Close"},
+        };
+        for (const auto& view : views) {
+            ASSERT_TRUE(Click(std::string("MainCanvas/") + view.open)) << view.state;
+            Advance(1);  // a tutorial's controls show after half a second
+            ExpectClean(prefix + view.state, kReadable);
+            ASSERT_TRUE(Click(std::string("MainCanvas/") + view.close)) << view.state;
+            Frame();
+        }
+        RegisterAndStart("Ada", [&] { ExpectClean(prefix + "room"); });
+        // The built-in content has no voice chat: its login entry does not stay up over the game.
+        EXPECT_FALSE(Shown("MainCanvas/VoiceChat/VoiceLogin"));
+        ASSERT_TRUE(RunUntil([] { return GameUIMngr::Instance->gameRulesTutoriaGO->activeSelf(); }, 10));
+        Advance(1);  // it has popped up
+        ExpectClean(prefix + "rules");
+        ASSERT_TRUE(RunUntil([] { return QuizMngr::Instance->quizCanvas->activeSelf(); }, 30));
+        Advance(3);  // the answers are typed
+        ExpectClean(prefix + "question");
+        ASSERT_TRUE(Click("MainCanvas/ChatCanvas/OpenChat"));
+        ExpectClean(prefix + "question with the chat");
+        ASSERT_TRUE(Click("MainCanvas/ChatCanvas/CloseChat"));
+
+        // Every question answered with its first answer, then the wheel's form, three spins and the end.
+        auto* bonus = GameMngr::Instance->BonusGameGO.get();
+        ASSERT_TRUE(RunUntil([&] {
+            if (bonus->activeSelf()) return true;
+            auto& round = *QuizMngr::Instance;
+            auto* first = round.answerBtnList.front().get();
+            auto* button = first ? first->GetComponent<ui::Button>() : nullptr;
+            if (round.quizCanvas->activeSelf() && button && button->IsInteractable() && !round.answerBtnPressed)
+                ui::EventSystem::Instance->Click(*first);
+            return false;
+        }, 900));
+        Advance(1);
+        ExpectClean(prefix + "wheel form", kReadable);
+        auto& events = *ui::EventSystem::Instance;
+        for (const char* field : {"PlayerForm/Name", "PlayerForm/Email", "PlayerForm/Mobile"}) {
+            ASSERT_TRUE(events.Click(*bonus->FindChild(field))) << field;
+            events.TextInput(std::string(field) == "PlayerForm/Email" ? "ada@example.org" : "Ada");
+        }
+        Frame();
+        ASSERT_TRUE(events.Click(*bonus->FindChild("PlayerForm/Start")));
+        auto* spin = bonus->FindChild("Turn")->GetComponent<ui::Button>();
+        for (int i = 0; i < 3; ++i) {
+            ASSERT_TRUE(RunUntil([&] { return spin->interactable; }, 15)) << "spin " << i;
+            if (i == 0) ExpectClean(prefix + "wheel", kReadable);
+            ASSERT_TRUE(events.Click(spin->gameObject()));
+        }
+        ASSERT_TRUE(RunUntil([] { return GameUIMngr::Instance->endSessionUIGO->activeSelf(); }, 20));
+        Advance(3);
+        ExpectClean(prefix + "end of the session", kReadable);
+    }
     bool Click(const std::string& path) {
         auto* target = engine::GameObject::Find(path);
         return target && ui::EventSystem::Instance->Click(*target);
@@ -88,82 +169,15 @@ protected:
 
 TEST_F(LayoutCheck, EveryScreenOfAGameHoldsInEveryShape) {
     LoadMainGame();
-    ASSERT_TRUE(RunUntil([&] { return Shown("MainCanvas/RegistrationCanvas/CreateJoinRoom/PlayerForm/Name"); }, 15));
-    ExpectClean("form");
-    for (int tap = 0; tap < 5; ++tap) {
-        ASSERT_TRUE(Click("MainCanvas/RegistrationCanvas/SettingsTap"));
-        Advance(0.1);
-    }
-    Advance(1);  // the sub-menu slides in
-    ExpectClean("settings");
-    ASSERT_TRUE(Click("MainCanvas/SubMenu/Update"));
-    Advance(1);  // the sub-menu slides out
-    ExpectClean("update view", kReadable);
-    ASSERT_TRUE(Click("MainCanvas/SettingsMenu/Close"));
-    ASSERT_TRUE(Click("MainCanvas/RegistrationCanvas/Campaign"));
-    ExpectClean("content view", kReadable);
-    ASSERT_TRUE(Click("MainCanvas/ContentView/Close"));
-    Advance(1);
-    // The consent texts and the two tutorials, each opened from the form and closed again.
-    const struct {
-        const char* state;
-        const char* open;
-        const char* close;
-    } views[] = {
-        {"terms of use", "RegistrationCanvas/CreateJoinRoom/Consent/Links/Terms", "ConsentCanvas/TermsOfUse/Close"},
-        {"privacy policy", "RegistrationCanvas/CreateJoinRoom/Consent/Links/Privacy", "ConsentCanvas/PrivacyPolicy/Close"},
-        {"tutorial", "RegistrationCanvas/TutorialButton", "TutorialPanel/TutorialControls/Close"},
-        {"round tutorial", "RegistrationCanvas/RoundTutorialButton", "TutorialPanel/RoundTutorial/Close"},
-    };
-    for (const auto& view : views) {
-        ASSERT_TRUE(Click(std::string("MainCanvas/") + view.open)) << view.state;
-        Advance(1);  // a tutorial's controls show after half a second
-        ExpectClean(view.state, kReadable);
-        ASSERT_TRUE(Click(std::string("MainCanvas/") + view.close)) << view.state;
-        Frame();
-    }
-    RegisterAndStart("Ada", [&] { ExpectClean("room"); });
-    // The built-in content has no voice chat: its login entry does not stay up over the game.
-    EXPECT_FALSE(Shown("MainCanvas/VoiceChat/VoiceLogin"));
-    ASSERT_TRUE(RunUntil([] { return GameUIMngr::Instance->gameRulesTutoriaGO->activeSelf(); }, 10));
-    Advance(1);  // it has popped up
-    ExpectClean("rules");
-    ASSERT_TRUE(RunUntil([] { return QuizMngr::Instance->quizCanvas->activeSelf(); }, 30));
-    Advance(3);  // the answers are typed
-    ExpectClean("question");
-    ASSERT_TRUE(Click("MainCanvas/ChatCanvas/OpenChat"));
-    ExpectClean("question with the chat");
-    ASSERT_TRUE(Click("MainCanvas/ChatCanvas/CloseChat"));
+    CheckEveryScreenOfAGame("");
+}
 
-    // Every question answered with its first answer, then the wheel's form, three spins and the end.
-    auto* bonus = GameMngr::Instance->BonusGameGO.get();
-    ASSERT_TRUE(RunUntil([&] {
-        if (bonus->activeSelf()) return true;
-        auto& round = *QuizMngr::Instance;
-        auto* first = round.answerBtnList.front().get();
-        auto* button = first ? first->GetComponent<ui::Button>() : nullptr;
-        if (round.quizCanvas->activeSelf() && button && button->IsInteractable() && !round.answerBtnPressed)
-            ui::EventSystem::Instance->Click(*first);
-        return false;
-    }, 900));
-    Advance(1);
-    ExpectClean("wheel form", kReadable);
-    auto& events = *ui::EventSystem::Instance;
-    for (const char* field : {"PlayerForm/Name", "PlayerForm/Email", "PlayerForm/Mobile"}) {
-        ASSERT_TRUE(events.Click(*bonus->FindChild(field))) << field;
-        events.TextInput(std::string(field) == "PlayerForm/Email" ? "ada@example.org" : "Ada");
-    }
-    Frame();
-    ASSERT_TRUE(events.Click(*bonus->FindChild("PlayerForm/Start")));
-    auto* spin = bonus->FindChild("Turn")->GetComponent<ui::Button>();
-    for (int i = 0; i < 3; ++i) {
-        ASSERT_TRUE(RunUntil([&] { return spin->interactable; }, 15)) << "spin " << i;
-        if (i == 0) ExpectClean("wheel", kReadable);
-        ASSERT_TRUE(events.Click(spin->gameObject()));
-    }
-    ASSERT_TRUE(RunUntil([] { return GameUIMngr::Instance->endSessionUIGO->activeSelf(); }, 20));
-    Advance(3);
-    ExpectClean("end of the session", kReadable);
+// Arabic captions are longer or shorter than the English ones and start at the right.
+TEST_F(LayoutCheck, EveryScreenOfAnArabicGameHoldsInEveryShape) {
+    testsupport::WriteArabicCampaign(data / "UpdateData");
+    testsupport::WriteArabicInterfaceTexts(data / "UpdateData", testsupport::ArabicInterfaceTexts());
+    LoadMainGame();
+    CheckEveryScreenOfAGame("arabic ");
 }
 
 // A campaign of the content tree that allows voice chat, with a few questions, selected.
