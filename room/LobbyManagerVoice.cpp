@@ -23,6 +23,7 @@ void LobbyManager::ConnectVoiceServiceChat() {
     if (!VoiceChatManager::Instance) return;
     if (!VoiceChatManager::Instance->IsVoiceChatAllowedInCampaign()) {
         engine::Log::Info("Voice chat feature not allowed for this campaign!!!");
+        ui::SetActive(voiceTextChatGO, false);  // no login follows, so its "Voice chat..." entry would stay up
         return;
     }
     if (LoggedIn()) return;

@@ -156,6 +156,7 @@ const std::map<std::string, std::string>& ArabicInterfaceTexts() {
         {"needEmailTxt", "بريد إلكتروني صحيح"},
         {"needDivisionTxt", "قسمك"},
         {"needConsentTxt", "موافقتك على الشروط"},
+        {"noContentServerTxt", "لم يحدد خادم محتوى: تلعب الأسئلة المدمجة."},
         {"listCommaTxt", "، "},
         {"hostPointerTxt", "المضيف"},
         {"muteMusicBtnTxt", "كتم الموسيقى"},
