@@ -204,9 +204,12 @@ TEST_F(LayoutCheck, EveryPopupHoldsInEveryShapeAndHasAWayOut) {
     LoadMainGame();
     ASSERT_TRUE(RunUntil([&] { return Shown("MainCanvas/RegistrationCanvas/CreateJoinRoom/PlayerForm/Name"); }, 15));
     auto* canvas = engine::GameObject::Find("MainCanvas");
-    for (const auto& child : canvas->children()) {
+    // Frames run inside the walk, and the splash destroys itself meanwhile: the walk holds handles.
+    std::vector<engine::Ref<engine::GameObject>> children;
+    for (const auto& child : canvas->children()) children.emplace_back(child.get());
+    for (const auto& child : children) {
         engine::GameObject* popup = child.get();
-        if (!popup->FindChild("Box")) continue;
+        if (!popup || !popup->FindChild("Box")) continue;
         const auto way = std::find_if(std::begin(kWaysOut), std::end(kWaysOut),
                                       [&](const WayOut& w) { return popup->name == w.popup; });
         if (way == std::end(kWaysOut)) {
