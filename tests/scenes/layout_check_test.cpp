@@ -206,7 +206,7 @@ TEST_F(LayoutCheck, EveryPopupHoldsInEveryShapeAndHasAWayOut) {
     auto* canvas = engine::GameObject::Find("MainCanvas");
     for (const auto& child : canvas->children()) {
         engine::GameObject* popup = child.get();
-        if (!popup->FindChild("Box")) continue;
+        if (!popup || !popup->FindChild("Box")) continue;  // a child destroyed on its own timer reads as empty
         const auto way = std::find_if(std::begin(kWaysOut), std::end(kWaysOut),
                                       [&](const WayOut& w) { return popup->name == w.popup; });
         if (way == std::end(kWaysOut)) {
