@@ -5,7 +5,7 @@
 #include <string>
 
 #include "platform/engine/MainLoop.h"
-#include "platform/net/EmbeddedRoomClient.h"
+#include "platform/net/room/EmbeddedRoomClient.h"
 
 namespace testsupport {
 
