@@ -1,6 +1,6 @@
 #include "scenes/SceneBehaviours.h"
 
-#include "platform/net/RoomView.h"
+#include "platform/net/room/RoomView.h"
 #include "platform/rx/Observable.h"
 #include "platform/ui/RichText.h"
 #include "presentation/ArabicAutoUpdateTextTMP.h"

@@ -6,7 +6,7 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/MainLoop.h"
-#include "platform/net/EmbeddedRoomClient.h"
+#include "platform/net/room/EmbeddedRoomClient.h"
 
 namespace testsupport {
 
