@@ -147,11 +147,11 @@ void BuildBottomBlock(GameScreens& s, engine::GameObject* parent) {
 }
 
 // On the end-of-session panel, which shows them over everything else: one row of New game, Share and
-// the one Quit, with the captions above it.
-void BuildControls(GameScreens& s, engine::GameObject* parent) {
-    // Shown once the game screen starts.
+// the one Quit, with the captions above it. The game screen shows the row when it starts, so it is there
+// whenever the panel opens.
+void BuildControls(GameScreens& s, engine::GameObject* parent, engine::GameObject* gameScreen) {
     auto* controls = Hidden(Box("InGameControls", parent, 0, 1700, 1080, 200));
-    parent->AddComponent<PlayerMovement>()->playerUIControls = controls;
+    gameScreen->AddComponent<PlayerMovement>()->playerUIControls = controls;
     s.newGameButton = Hidden(Box("NewGame", controls, 60, 60, 300, 110));
     AddButton(*s.newGameButton, kSky, Caption{"newGameBtnTxt"}, 40, kWhite);
     s.shareButton = Hidden(Box("Share", controls, 390, 60, 300, 110));
@@ -193,7 +193,7 @@ void BuildOverlays(GameScreens& s, engine::GameObject* canvas) {
     }
     s.starSheet = Hidden(Box("Stars", s.endSessionPanel, 340, 20, 400, 120));
     AddLabel(*s.starSheet, "* * *", 80, kGold);
-    BuildControls(s, s.endSessionPanel);
+    BuildControls(s, s.endSessionPanel, canvas);
 
     s.bonusPanel = BuildBonusWheel(*canvas).panel;
 

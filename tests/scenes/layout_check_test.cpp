@@ -241,11 +241,14 @@ constexpr WayOut kWaysOut[] = {
 TEST_F(LayoutCheck, EveryPopupHoldsInEveryShapeAndHasAWayOut) {
     LoadMainGame();
     ASSERT_TRUE(RunUntil([&] { return Shown("MainCanvas/RegistrationCanvas/CreateJoinRoom/PlayerForm/Name"); }, 15));
-    // The popups listed first: the frames each check runs may end other children of the canvas (the splash).
-    std::vector<engine::GameObject*> popups;
-    for (const auto& child : engine::GameObject::Find("MainCanvas")->children())
-        if (child->FindChild("Box")) popups.push_back(child.get());
-    for (engine::GameObject* popup : popups) {
+    auto* canvas = engine::GameObject::Find("MainCanvas");
+    // Frames run inside the walk and a child destroyed meanwhile leaves the canvas's list: the walk holds
+    // handles, so it skips no popup after that child.
+    std::vector<engine::Ref<engine::GameObject>> children;
+    for (const auto& child : canvas->children()) children.emplace_back(child.get());
+    for (const auto& child : children) {
+        engine::GameObject* popup = child.get();
+        if (!popup || !popup->FindChild("Box")) continue;  // a child destroyed on its own timer reads as empty
         const auto way = std::find_if(std::begin(kWaysOut), std::end(kWaysOut),
                                       [&](const WayOut& w) { return popup->name == w.popup; });
         if (way == std::end(kWaysOut)) {
