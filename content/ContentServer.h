@@ -10,6 +10,8 @@ std::string ContentServerBase();
 // Every address on the content server: the base address followed by `path` ("/api/v1/...").
 std::string ContentServerAddress(const std::string& path);
 inline bool HasContentServer() { return !ContentServerBase().empty(); }
+// The log line of a download asked for without one.
+inline constexpr const char* kNoContentServer = "No content server is set";
 std::string ProductId();
 
 }  // namespace content

@@ -11,6 +11,7 @@
 #include "content/InterfaceText.h"
 #include "content/OffLoopWrite.h"
 #include "content/UITextHolder.h"
+#include "content/ContentServer.h"
 #include "content/UpdateAPIManager.h"
 #include "content/UpdateDataParser.h"
 #include "platform/device/NetworkReachability.h"
@@ -27,6 +28,8 @@
 engine::Event<UpdateDataParser::UpdateFinished> UpdateDataParser::onUpdateFinished;
 
 namespace {
+
+constexpr media::Color kRed{1, 0, 0, 1};
 
 // Clears the running flag however the routine ends, also when it is stopped with its owner.
 struct RunningFlag {
@@ -60,6 +63,13 @@ void StoreDownloadStatus(const char* status) { io::Prefs::SetString(content::kDo
 void UpdateDataParser::DownloadCampainsUpdData() {
     if (downloadRunning_) {
         engine::Log::Info("A campaigns download is already running; this request is ignored");
+        return;
+    }
+    if (!content::HasContentServer()) {
+        // Nothing to reach: saying "no internet" would send the player looking for the wrong fault.
+        engine::Log::Info(content::kNoContentServer);
+        if (UpdateAPIManager::Instance)
+            UpdateAPIManager::Instance->ShowProgressMsg(content::InterfaceText("noContentServerTxt"), kRed, 5);
         return;
     }
     if (device::NetworkReachability::Of(ApiDownloadLink()) == device::Reachability::NotReachable) {

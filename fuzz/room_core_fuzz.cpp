@@ -8,9 +8,9 @@
 #include <string>
 #include <string_view>
 
-#include "platform/net/DeviceKey.h"
-#include "platform/net/RoomCore.h"
-#include "platform/net/RoomMessageCodec.h"
+#include "platform/net/room/DeviceKey.h"
+#include "platform/net/room/RoomCore.h"
+#include "platform/net/room/RoomMessageCodec.h"
 
 namespace {
 

@@ -8,6 +8,10 @@ void CanvasOrientationFit::Update() {
     auto* canvas = gameObject().GetComponent<ui::Canvas>();
     if (!canvas || device::Screen::width() <= 0 || device::Screen::height() <= 0) return;
     const bool landscape = device::Screen::IsLandscape();
-    canvas->referenceResolution = landscape ? landscapeReference : portraitReference;
-    canvas->matchWidthOrHeight = landscape ? 1.0f : 0.0f;
+    const engine::Vec2 reference = landscape ? landscapeReference : portraitReference;
+    canvas->referenceResolution = reference;
+    // A screen wider than the reference keeps the reference height and gains width; a narrower one keeps
+    // the reference width and gains height.
+    const float aspect = static_cast<float>(device::Screen::width()) / static_cast<float>(device::Screen::height());
+    canvas->matchWidthOrHeight = aspect > reference.x / reference.y ? 1.0f : 0.0f;
 }

@@ -3,8 +3,8 @@
 #include "chat/VoiceChatManager.h"
 #include "chat/VoiceServiceManager.h"
 #include "platform/engine/Log.h"
-#include "platform/net/Room.h"
-#include "platform/net/RoomClient.h"
+#include "platform/net/room/Room.h"
+#include "platform/net/room/RoomClient.h"
 #include "platform/ui/Focus.h"
 #include "room/LobbyManager.h"
 
@@ -23,6 +23,7 @@ void LobbyManager::ConnectVoiceServiceChat() {
     if (!VoiceChatManager::Instance) return;
     if (!VoiceChatManager::Instance->IsVoiceChatAllowedInCampaign()) {
         engine::Log::Info("Voice chat feature not allowed for this campaign!!!");
+        ui::SetActive(voiceTextChatGO, false);  // no login follows, so its "Voice chat..." entry would stay up
         return;
     }
     if (LoggedIn()) return;

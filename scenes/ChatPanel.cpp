@@ -34,12 +34,14 @@ void BuildChatPanel(engine::GameObject& canvas, engine::GameObject& managers) {
     });
     chat->openChatBtn = open;
 
-    auto* panel = Hidden(Box("MessagePanel", chatCanvas, 60, 880, 960, 700));
+    // At the foot, over the category counters: clear of the question and its answers in both layouts.
+    auto* panel = Hidden(Box("MessagePanel", chatCanvas, 60, 1510, 960, 390));
     chat->msgPanel = panel;
     auto* box = Fill("Box", panel);
     AddImage(*box, kPanelBlue, Artwork::RoundedPanel());
-    chat->allMsgTxtArea = Label("Messages", Box("Lines", box, 30, 30, 900, 480), "", 30, kInk, ui::TextAnchor::LowerLeft);
-    auto* field = AddInputField(*Box("Input", box, 30, 540, 680, 120), Caption{"messageHintTxt"}, 36, ui::InputContentType::Standard);
+    chat->allMsgTxtArea = Label("Messages", Box("Lines", box, 30, 20, 800, 210), "", 30, kInk, ui::TextAnchor::LowerLeft);
+    auto* field = AddInputField(*Box("Input", box, 30, 250, 680, 120), Caption{"messageHintTxt"}, 36,
+                                ui::InputContentType::Standard);
     field->characterLimit = 200;
     chat->msgInput = field;
     // Return sends, as Send does, and leaves the field ready for the next line.
@@ -47,15 +49,28 @@ void BuildChatPanel(engine::GameObject& canvas, engine::GameObject& managers) {
         if (target) target->SendMessage();
         if (fieldRef) fieldRef->ActivateInputField();
     });
-    AddButton(*Box("Send", box, 730, 540, 200, 120), kSky, Caption{"sendBtnTxt"}, 36, kWhite)->onClick.Add([target] {
+    AddButton(*Box("Send", box, 730, 250, 200, 120), kSky, Caption{"sendBtnTxt"}, 36, kWhite)->onClick.Add([target] {
         if (target) target->SendMessage();
     });
 
-    auto* close = Hidden(Box("CloseChat", chatCanvas, 950, 780, 90, 90));
+    auto* close = Hidden(Box("CloseChat", chatCanvas, 930, 1525, 80, 80));
     AddButton(*close, kRed, "X", 40, kWhite)->onClick.Add([target] {
         if (target) target->closeChatBtn();
     });
     chat->closeBtn = close;
+
+    // In landscape the button goes to the top-left corner, left of the header, and the panel under it.
+    auto* placements = chatCanvas->AddComponent<OrientationPlacements>();
+    placements->lobby = canvas.FindChild("RegistrationCanvas");
+    PlaceByShape(*placements, open, false, 20, 20);
+    PlaceByShape(*placements, panel, true, kChatLandscapeX, kChatLandscapeY, kChatLandscapeScale);
+    AlsoInLobby(*placements, kChatLobbyY, kChatLandscapeX, kChatLobbyLandscapeY);
+    // The close button keeps to the panel's top-right corner.
+    const float closeX = 870, closeY = 15;
+    PlaceByShape(*placements, close, true, kChatLandscapeX + closeX * kChatLandscapeScale,
+                 kChatLandscapeY + closeY * kChatLandscapeScale, kChatLandscapeScale);
+    AlsoInLobby(*placements, kChatLobbyY + closeY, kChatLandscapeX + closeX * kChatLandscapeScale,
+                kChatLobbyLandscapeY + closeY * kChatLandscapeScale);
 }
 
 }  // namespace scenes

@@ -70,7 +70,8 @@ engine::GameObject* BuildContentScreens(engine::GameObject& canvas, UpdateAPIMan
         if (view) view->SetActive(false);
     });
 
-    auto* open = AddButton(*Box("Campaign", entry.registrationCanvas, 30, 40, 330, 80), kInk, Caption{"campaignCaptionTxt"}, 32, kWhite);
+    auto* open = AddButton(*Box("Campaign", entry.registrationCanvas, 170, 40, 200, 80), kInk, Caption{"campaignCaptionTxt"}, 32,
+                           kWhite);
     open->onClick.Add([managerRef, view = engine::Ref<engine::GameObject>(view)] {
         if (!managerRef || !view) return;
         managerRef->FillDropDownValues();

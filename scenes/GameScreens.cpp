@@ -25,19 +25,32 @@ namespace {
 
 using namespace palette;
 
+// A square of `size` at the middle of the parent's left (side 0) or right (side 1) edge, `inset` from it.
+engine::GameObject* AtEdge(const std::string& name, engine::GameObject* parent, float side, float inset, float size) {
+    auto* object = engine::GameObject::Create(name, parent);
+    object->rect.anchorMin = object->rect.anchorMax = object->rect.pivot = {side, 0.5f};
+    object->rect.sizeDelta = {size, size};
+    object->rect.anchoredPosition = {side == 0 ? inset : -inset, 0};
+    return object;
+}
+
 // Placed by the answer grid.
 engine::GameObject* AnswerButtonObject(engine::GameObject* parent, int slot) {
     auto* button = Box(std::to_string(slot), parent, 0, 0, 900, 130);
     AddImage(*button, kWhite, Artwork::RoundedPanel());
     button->AddComponent<ui::Button>();
-    auto* letter = Box("ImgCircleText", button, 20, 15, 100, 100);
+    // Held to the button's left and right edges and middle, so they stay inside whatever cell the grid gives.
+    auto* letter = AtEdge("ImgCircleText", button, 0, 20, 100);
     AddImage(*letter, kSky, Artwork::Disc());
     AddLabel(*letter, Caption{AnswerButton::LetterIdentifier(slot)}, 48, kWhite);
-    auto* label = AddLabel(*Box("AnswerText", button, 140, 0, 640, 130), "", 40, kInk, ui::TextAnchor::MiddleLeft);
+    auto* text = Fill("AnswerText", button);
+    text->rect.sizeDelta = {-260, 0};
+    text->rect.anchoredPosition = {10, 0};
+    auto* label = AddLabel(*text, "", 40, kInk, ui::TextAnchor::MiddleLeft);
     label->resizeTextMinSize = 20;
     label->resizeTextMaxSize = 40;
-    AddImage(*Hidden(Box("smallTickImg", button, 800, 25, 80, 80)), kGreen, Artwork::Tick());
-    AddImage(*Hidden(Box("smallCrossImg", button, 800, 25, 80, 80)), kRed, Artwork::Cross());
+    AddImage(*Hidden(AtEdge("smallTickImg", button, 1, 20, 80)), kGreen, Artwork::Tick());
+    AddImage(*Hidden(AtEdge("smallCrossImg", button, 1, 20, 80)), kRed, Artwork::Cross());
     return button;
 }
 
@@ -133,20 +146,23 @@ void BuildBottomBlock(GameScreens& s, engine::GameObject* parent) {
     }
 }
 
-void BuildControls(GameScreens& s, engine::GameObject* parent) {
-    // Shown once the game screen starts.
+// On the end-of-session panel, which shows them over everything else: one row of New game, Share and
+// the one Quit, with the captions above it. The game screen shows the row when it starts, so it is there
+// whenever the panel opens.
+void BuildControls(GameScreens& s, engine::GameObject* parent, engine::GameObject* gameScreen) {
     auto* controls = Hidden(Box("InGameControls", parent, 0, 1700, 1080, 200));
-    parent->AddComponent<PlayerMovement>()->playerUIControls = controls;
+    gameScreen->AddComponent<PlayerMovement>()->playerUIControls = controls;
     s.newGameButton = Hidden(Box("NewGame", controls, 60, 60, 300, 110));
     AddButton(*s.newGameButton, kSky, Caption{"newGameBtnTxt"}, 40, kWhite);
     s.shareButton = Hidden(Box("Share", controls, 390, 60, 300, 110));
     AddButton(*s.shareButton, kSky, Caption{"shareBtnTxt"}, 40, kWhite);
     s.quitButton = Hidden(Box("Quit", controls, 720, 60, 300, 110));
     AddButton(*s.quitButton, kRed, Caption{"quitBtnTxt"}, 40, kWhite);
-    s.finalScoreCaption = Hidden(Box("FinalScoreCaption", parent, 0, 150, 1080, 60));
+    s.finalScoreCaption = Hidden(Box("FinalScoreCaption", parent, 0, 1440, 1080, 60));
     AddLabel(*s.finalScoreCaption, Caption{"finalScoreTxt"}, 36, kGold);
-    s.leaderboardCaption = Hidden(Box("LeaderboardCaption", parent, 0, 150, 1080, 60));
+    s.leaderboardCaption = Hidden(Box("LeaderboardCaption", parent, 0, 1440, 1080, 60));
     AddLabel(*s.leaderboardCaption, Caption{"leaderboardTxt"}, 36, kGold);
+    s.endQuitButton = s.quitButton;
 }
 
 void BuildOverlays(GameScreens& s, engine::GameObject* canvas) {
@@ -162,8 +178,9 @@ void BuildOverlays(GameScreens& s, engine::GameObject* canvas) {
     AddImage(*s.explanationPanel, kWhite, Artwork::RoundedPanel());
     s.explanationLabel = Label("Explanation", Box("Text", s.explanationPanel, 40, 30, 820, 360), "", 36, kInk);
 
+    // Opaque: the game screen's header and bottom block do not show through.
     s.endSessionPanel = Hidden(Fill("EndSessionPanel", canvas));
-    AddImage(*s.endSessionPanel, {0.05f, 0.08f, 0.18f, 0.96f});
+    AddImage(*s.endSessionPanel, {0.05f, 0.08f, 0.18f, 1});
     AddLabel(*Box("Title", s.endSessionPanel, 0, 160, 1080, 120), Caption{"leaderboardTxt"}, 64, kGold);
     s.ranksColumn = Box("Ranks", s.endSessionPanel, 80, 320, 120, 1100);
     s.namesColumn = Box("Names", s.endSessionPanel, 220, 320, 520, 1100);
@@ -176,8 +193,7 @@ void BuildOverlays(GameScreens& s, engine::GameObject* canvas) {
     }
     s.starSheet = Hidden(Box("Stars", s.endSessionPanel, 340, 20, 400, 120));
     AddLabel(*s.starSheet, "* * *", 80, kGold);
-    s.endQuitButton = Hidden(Box("Quit", s.endSessionPanel, 390, 1500, 300, 110));
-    AddButton(*s.endQuitButton, kRed, Caption{"quitBtnTxt"}, 40, kWhite);
+    BuildControls(s, s.endSessionPanel, canvas);
 
     s.bonusPanel = BuildBonusWheel(*canvas).panel;
 
@@ -203,7 +219,6 @@ GameScreens BuildGameScreens(engine::GameObject& canvas) {
     BuildHeader(s, s.quizCanvases);
     BuildQuestionScreen(s, s.quizCanvases);
     BuildProgress(s, s.quizCanvases);
-    BuildControls(s, s.quizCanvases);
     BuildBottomBlock(s, s.quizCanvases);
     BuildOverlays(s, &canvas);
     return s;
@@ -273,7 +288,7 @@ void GameScreens::WireScreen(GameUIMngr& screen) const {
         if (target) target->QuitGameBtn();
     };
     OnClick(quitButton, quit);
-    OnClick(endQuitButton, quit);
+    if (endQuitButton != quitButton) OnClick(endQuitButton, quit);
     OnClick(newGameButton, [target] {
         if (target) target->GoBackToRegistration();
     });

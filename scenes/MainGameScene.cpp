@@ -3,7 +3,7 @@
 #include "content/UpdateAPIManager.h"
 #include "content/UpdateDataParser.h"
 #include "platform/engine/GameObject.h"
-#include "platform/net/RoomView.h"
+#include "platform/net/room/RoomView.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/GridLayoutGroup.h"
@@ -39,6 +39,7 @@
 #include "presentation/ArabicTranslatorCtrl.h"
 #include "scenes/TextAndMotion.h"
 #include "scenes/OnScreenKeyboard.h"
+#include "scenes/LobbyLandscape.h"
 #include "scenes/QuizLayouts.h"
 #include "scenes/SceneBehaviours.h"
 #include "scenes/SceneKit.h"
@@ -62,6 +63,17 @@ net::RoomView* AddView(engine::GameObject& object, int id) {
     auto* view = object.AddComponent<net::RoomView>();
     view->viewId = id;
     return view;
+}
+
+// The chats sit over the quiz and the room's screens but under the game's overlays and every popup, so
+// no modal leaves a chat button live.
+void LayerChatUnderOverlays(engine::GameObject& canvas, const GameScreens& screens, const RegistrationScreens& entry) {
+    engine::GameObject* below = entry.registrationCanvas;
+    for (engine::GameObject* layer : {canvas.FindChild("ChatCanvas"), canvas.FindChild("VoiceChat"), screens.rulesPanel,
+                                      screens.endSessionPanel, screens.bonusPanel, screens.downloadingScreen}) {
+        PlaceAfter(*layer, *below);
+        below = layer;
+    }
 }
 
 }  // namespace
@@ -124,7 +136,7 @@ void BuildMainGame(engine::Scene&) {
     screens.quizCanvases->SetActive(false);
     const RegistrationScreens entry = BuildRegistrationScreens(*canvasObject, *lobby, *consent, *splash, *client);
     // Content settings, download screens and consent views.
-    BuildSettingsMenuScreens(*canvasObject, *content, *check, *entry.connectingCanvas);
+    BuildSettingsMenuScreens(*canvasObject, *content, *check, entry, *lobby);
     BuildConsentScreens(*canvasObject, *lobby->gdprHolder, *consent);
     BuildPendingUserControls(*entry.registrationCanvas, *managers->AddComponent<SaveStatsOffline>());
     // The mode and registration component outlives scene loads, so it sits on a root of its own.
@@ -140,8 +152,10 @@ void BuildMainGame(engine::Scene&) {
     BuildChatPanel(*canvasObject, *managers);
     // The room's voice and text chat, over the text chat's panel.
     BuildVoiceChatScreens(*canvasObject, *managers, *lobby);
+    LayerChatUnderOverlays(*canvasObject, screens, entry);
     // The on-screen keyboard, over the chat panel whose field it may type into.
     BuildOnScreenKeyboard(*canvasObject);
+    PlaceLobbyForLandscape(*canvasObject, entry);
     FitPortraitScreens(*canvasObject, screens);
     auto* rightToLeft = managers->AddComponent<ArabicTranslatorCtrl>();
     rightToLeft->UIRoots = {canvasObject};

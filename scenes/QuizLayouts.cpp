@@ -5,11 +5,15 @@
 #include "presentation/CheckWebGLQuizUI.h"
 #include "presentation/DeviceOrientation.h"
 #include "presentation/LeaderboardScreenAdj.h"
+#include "presentation/OrientationPlacements.h"
 #include "presentation/PortraitScreenFit.h"
 #include "presentation/ScreenAdjuster.h"
 #include "presentation/ScreenAdjusterQuizView.h"
+#include "presentation/ScreenBackdrop.h"
 #include "presentation/ScreenShapeBridge.h"
 #include "presentation/WebGLScreenFix.h"
+#include "platform/ui/Image.h"
+#include "scenes/SceneKit.h"
 
 namespace scenes {
 namespace {
@@ -67,11 +71,18 @@ std::vector<WebGLQuizScreenUIData> LayoutRecords() {
 }
 
 void AnchorForBothShapes(const GameScreens& s) {
-    for (auto* header : {s.quizCanvases->FindChild("Header"), s.quizCanvases->FindChild("TimeBar"),
-                         s.finalScoreCaption, s.leaderboardCaption})
+    for (auto* header : {s.quizCanvases->FindChild("Header"), s.quizCanvases->FindChild("TimeBar")})
         KeepAt(header, kTopCentre, kPortrait);
-    KeepAt(s.quizCanvases->FindChild("InGameControls"), kBottomCentre, kPortrait);
+    KeepAt(s.endSessionPanel->FindChild("InGameControls"), kBottomCentre, kPortrait);
     KeepAt(s.explanationPanel, kBottomCentre, kPortrait);
+    // The landscape record pads the counters from the left of a 1920-wide screen: on a wider one they keep
+    // to its top-right corner.
+    engine::GameObject& progress = s.progressGrid->gameObject();
+    OrientationPlacements::Placement counters{&progress, progress.rect, progress.rect, {}, {}};
+    counters.landscape.anchorMin = counters.landscape.anchorMax = counters.landscape.pivot = {1, 1};
+    counters.landscape.sizeDelta = {1920, 1080};
+    counters.landscape.anchoredPosition = {};
+    s.quizCanvases->AddComponent<OrientationPlacements>()->placements.push_back(counters);
     KeepAt(s.rulesPanel->FindChild("RulesBox"), kCentre, kPortrait);
     StretchAcross(s.questionScreen);
     const engine::Vec2 screenSize{kPortrait.x, s.questionScreen->rect.sizeDelta.y};
@@ -87,7 +98,7 @@ void AddAdapters(const GameScreens& s, engine::GameObject& managers) {
     quizView->maxStatsScaleList = {1};
     quizView->minStatsScaleList = {1.1f};
     auto* controls = managers.AddComponent<ScreenAdjuster>();
-    controls->ObjToAdjustList = {s.quizCanvases->FindChild("InGameControls")};
+    controls->ObjToAdjustList = {s.endSessionPanel->FindChild("InGameControls")};
     controls->maxStatsScaleList = {1};
     controls->minStatsScaleList = {1};
     controls->maxStatsPosYList = {20};
@@ -99,14 +110,49 @@ void AddAdapters(const GameScreens& s, engine::GameObject& managers) {
     leaderboard->UnitsSize = 10;
 }
 
+bool Fills(const engine::GameObject& panel) {
+    return panel.rect.anchorMin == engine::Vec2{0, 0} && panel.rect.anchorMax == engine::Vec2{1, 1};
+}
+
+// Each panel becomes a column on a wider screen, and one with a picture gets a backdrop across the screen.
+void FitColumns(engine::GameObject& parent, const std::vector<engine::GameObject*>& panels) {
+    for (engine::GameObject* panel : panels) {
+        auto* fit = panel->AddComponent<PortraitScreenFit>();
+        // The lobby and its settings sub-menu have a landscape layout of their own.
+        fit->fillInLandscape = panel->GetComponent<OrientationPlacements>() != nullptr;
+        // A popup's box (and the rules') lies in the middle band, which a landscape screen shows larger.
+        if (panel->FindChild("Box") || panel->FindChild("RulesBox")) {
+            fit->landscapeBandTop = 400;
+            fit->landscapeBandHeight = 1100;
+        }
+        if (!panel->GetComponent<ui::Image>()) continue;
+        auto* backdrop = engine::GameObject::Create(panel->name + "Backdrop", &parent);
+        backdrop->rect.anchorMin = {0, 0};
+        backdrop->rect.anchorMax = {1, 1};
+        backdrop->rect.sizeDelta = {};
+        backdrop->AddComponent<ui::Image>()->SetEnabled(false);
+        backdrop->AddComponent<ScreenBackdrop>()->panel = panel;
+        PlaceAfter(*backdrop, *panel);
+        panel->SetSiblingIndex(backdrop->GetSiblingIndex());
+    }
+}
+
 }  // namespace
 
 void FitPortraitScreens(engine::GameObject& canvas, const GameScreens& s) {
+    std::vector<engine::GameObject*> panels, views;
     for (const auto& child : canvas.children()) {
         engine::GameObject* panel = child.get();
-        const bool fills = panel->rect.anchorMin == engine::Vec2{0, 0} && panel->rect.anchorMax == engine::Vec2{1, 1};
-        if (fills && panel != s.quizCanvases && panel->name != "Background") panel->AddComponent<PortraitScreenFit>();
+        // The chats keep to the screen's corners instead.
+        const bool chat = panel->name == "ChatCanvas" || panel->name == "VoiceChat";
+        if (Fills(*panel) && panel != s.quizCanvases && panel->name != "Background" && !chat) panels.push_back(panel);
     }
+    FitColumns(canvas, panels);
+    // The views over the lobby (the mode screens) are columns inside it when it fills a landscape screen.
+    engine::GameObject& lobby = *canvas.FindChild("RegistrationCanvas");
+    for (const auto& child : lobby.children())
+        if (Fills(*child) && child->GetComponent<ui::Image>()) views.push_back(child.get());
+    FitColumns(lobby, views);
 }
 
 void BuildQuizLayouts(const GameScreens& s, engine::GameObject& canvas, engine::GameObject& managers) {

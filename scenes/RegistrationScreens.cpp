@@ -14,6 +14,7 @@
 #include "room/LobbyManager.h"
 #include "room/LoaderRotation.h"
 #include "room/SplashLoader.h"
+#include "presentation/UIAnimController.h"
 #include "scenes/Artwork.h"
 #include "scenes/Palette.h"
 #include "scenes/SceneKit.h"
@@ -28,6 +29,14 @@ ui::InputField* Field(const std::string& name, engine::GameObject* parent, float
     auto* field = AddInputField(*Box(name, parent, 90, y, 900, 120), hint, 44, type);
     field->characterLimit = 40;
     return field;
+}
+
+// The popup with an "OK" that closes it.
+engine::GameObject* Closable(engine::GameObject* popup) {
+    ButtonIn(popup->FindChild("Box"), "Ok", 250, 280, 400, Caption{"okBtnTxt"}, kSky, [popupRef = engine::Ref<engine::GameObject>(popup)] {
+        if (popupRef) popupRef->SetActive(false);
+    });
+    return popup;
 }
 
 }  // namespace
@@ -136,21 +145,22 @@ RegistrationScreens BuildRegistrationScreens(engine::GameObject& canvas, LobbyMa
     lobby.createJoinRoomScreen = createJoin;
     lobby.waitingForConnection = Popup("WaitingForConnection", &canvas, Caption{"connectingTxt"});
     lobby.noInternetPanel = Popup("NoInternet", &canvas, Caption{"noInternetTxt"});
+    // Hiding the panel collapses its message (the box's first child); each showing pops it up again.
+    lobby.noInternetPanel->FindChild("Box/Text")->AddComponent<UIAnimController>()->thisAnimStyle =
+        UIAnimController::AnimationStyle::Popup;
+    ButtonIn(lobby.noInternetPanel->FindChild("Box"), "Ok", 250, 280, 400, Caption{"okBtnTxt"}, kSky, [lobbyRef] {
+        if (lobbyRef) lobbyRef->ShowHideInternetConnectionCanvas(false);
+    });
     lobby.dataMissingAlert = Popup("DataMissing", &canvas, Caption{"dataMissingTxt"});
     lobby.errorRoomJoiningMsg = Popup("JoinFailed", &canvas, Caption{"joinFailedTxt"});
-    lobby.warningForUsersFull = Popup("RoomFull", &canvas, Caption{"roomFullTxt"});
+    lobby.warningForUsersFull = Closable(Popup("RoomFull", &canvas, Caption{"roomFullTxt"}));
     auto* disconnected = Popup("Disconnected", &canvas, Caption{"disconnectedTxt"});
     ButtonIn(disconnected->FindChild("Box"), "Restart", 250, 280, 400, Caption{"restartBtnTxt"}, kSky, [lobbyRef] {
         if (lobbyRef) lobbyRef->RestartScene();
     });
     lobby.disconnectedPopup = disconnected;
     // Over the disconnect popup when the device was in a room; OK uncovers that popup's Restart.
-    auto* roomLost = Popup("ConnectionLost", &canvas, Caption{"connectionLostTxt"});
-    engine::Ref<engine::GameObject> roomLostRef(roomLost);
-    ButtonIn(roomLost->FindChild("Box"), "Ok", 250, 280, 400, Caption{"okBtnTxt"}, kSky, [roomLostRef] {
-        if (roomLostRef) roomLostRef->SetActive(false);
-    });
-    lobby.roomConnectionLostPopup = roomLost;
+    lobby.roomConnectionLostPopup = Closable(Popup("ConnectionLost", &canvas, Caption{"connectionLostTxt"}));
 
     auto* saved = Popup("SavedForm", &canvas, Caption{"savedFormTxt"});
     ButtonIn(saved->FindChild("Box"), "Yes", 60, 280, 360, Caption{"yesBtnTxt"}, kSky, [lobbyRef] {

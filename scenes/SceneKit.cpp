@@ -32,6 +32,37 @@ engine::GameObject* Hidden(engine::GameObject* object) {
     return object;
 }
 
+void PlaceByShape(OrientationPlacements& root, engine::GameObject* object, bool centred, float x, float y, float scale,
+                  bool landscapeCentred) {
+    OrientationPlacements::Placement placement{object, object->rect, object->rect, {}, {}};
+    if (centred) {
+        engine::RectTransform& portrait = placement.portrait;
+        portrait.anchoredPosition.x += portrait.sizeDelta.x / 2 - 540;
+        portrait.anchorMin = portrait.anchorMax = portrait.pivot = {0.5f, 1};
+    }
+    engine::RectTransform& landscape = placement.landscape;
+    // One that fills its parent is placed as the portrait screen it is laid out for.
+    if (landscape.anchorMin != landscape.anchorMax) landscape.sizeDelta = {1080, 1920};
+    landscape.anchorMin = landscape.anchorMax = {landscapeCentred ? 0.5f : 0, 1};
+    landscape.pivot = {0, 1};
+    landscape.anchoredPosition = {landscapeCentred ? x - 960 : x, -y};
+    landscape.localScale = {scale, scale, 1};
+    root.placements.push_back(placement);
+}
+
+void AlsoInLobby(OrientationPlacements& root, float portraitY, float landscapeX, float landscapeY) {
+    OrientationPlacements::Placement& placement = root.placements.back();
+    placement.lobbyPortrait = placement.portrait;
+    placement.lobbyPortrait->anchoredPosition.y = -portraitY;
+    placement.lobbyLandscape = placement.landscape;
+    placement.lobbyLandscape->anchoredPosition = {landscapeX, -landscapeY};
+}
+
+void PlaceAfter(engine::GameObject& object, const engine::GameObject& anchor) {
+    const int at = anchor.GetSiblingIndex();
+    object.SetSiblingIndex(object.GetSiblingIndex() < at ? at : at + 1);
+}
+
 engine::GameObject* Centred(const std::string& name, engine::GameObject* parent, float width, float height, float dx,
                             float dy) {
     auto* object = engine::GameObject::Create(name, parent);

@@ -13,6 +13,7 @@
 #include "platform/ui/InputField.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
+#include "presentation/OrientationPlacements.h"
 
 namespace scenes {
 
@@ -38,6 +39,18 @@ engine::GameObject* Box(const std::string& name, engine::GameObject* parent, flo
 engine::GameObject* Fill(const std::string& name, engine::GameObject* parent);
 // The object, hidden until a screen shows it.
 engine::GameObject* Hidden(engine::GameObject* object);
+// Records the object's placement for portrait (centred across a wider screen as it lies across a 1080-wide
+// one when `centred`, else kept at the left) and, for landscape, its top-left corner at x, y of its parent
+// at `scale` (one filling its parent is placed as the 1080 × 1920 screen it is laid out for); with
+// `landscapeCentred` x counts from the left of a 1920-wide band in the middle of a wider parent. The root's
+// placements apply them.
+void PlaceByShape(OrientationPlacements& root, engine::GameObject* object, bool centred, float x, float y,
+                  float scale = 1, bool landscapeCentred = false);
+// Gives the placement recorded last, while the root's lobby shows, the top at `portraitY` in portrait and
+// the top-left corner at x, y in landscape.
+void AlsoInLobby(OrientationPlacements& root, float portraitY, float landscapeX, float landscapeY);
+// Moves the object among its siblings to be drawn (and clicked) right after `anchor`.
+void PlaceAfter(engine::GameObject& object, const engine::GameObject& anchor);
 // An object of the given size centred on the parent's centre, offset by dx, dy (y downwards).
 engine::GameObject* Centred(const std::string& name, engine::GameObject* parent, float width, float height,
                             float dx = 0, float dy = 0);

@@ -3,11 +3,14 @@
 #include "content/APIMenuBtnHandler.h"
 #include "content/InterfaceText.h"
 #include "content/AutoUpdateFromApiCtrl.h"
+#include "content/ContentServer.h"
 #include "content/SubMenuButtonMover.h"
 #include "content/UpdateAPIManager.h"
 #include "content/UpdateDataParser.h"
+#include "room/LobbyManager.h"
 #include "scenes/Artwork.h"
 #include "scenes/Palette.h"
+#include "scenes/RegistrationScreens.h"
 #include "scenes/SceneKit.h"
 
 namespace scenes {
@@ -23,34 +26,41 @@ std::function<void()> OnLoader(Call call) {
     };
 }
 
-void BuildSubMenu(engine::GameObject& canvas, UpdateAPIManager& manager) {
+void BuildSubMenu(engine::GameObject& canvas, engine::GameObject& registrationCanvas, UpdateAPIManager& manager,
+                  LobbyManager& lobby) {
     engine::Ref<UpdateAPIManager> managerRef(&manager);
-    auto* tap = Box("SettingsTap", &canvas, 0, 0, 160, 160);
+    // The corner left of the "Campaign" button, clear of it; the red "!" sits inside it.
+    auto* tap = Box("SettingsTap", &registrationCanvas, 0, 0, 150, 160);
     AddImage(*tap, media::Color::clear);
     tap->AddComponent<APIMenuBtnHandler>()->onTapClick.Add([managerRef] {
         if (managerRef) managerRef->APISubMenuAnimateBtnClick();
     });
-    auto* alert = Hidden(Box("AlertSign", &canvas, 20, 20, 60, 60));
+    lobby.apiUpdateBtn = tap;
+    auto* alert = Hidden(Box("AlertSign", &registrationCanvas, 45, 50, 60, 60));
     AddImage(*alert, kRed);
     Label("Mark", alert, "!", 44, kWhite);
     manager.apiAlertSignGO = alert;
 
+    // A row between the title's underline and the player form; parked far enough left to stay off a
+    // landscape screen.
+    constexpr float kRowY = 322, kParkedX = -2000;
     const struct {
         const char* name;
         Caption caption;
-        float y;
+        float x;
         void (UpdateAPIManager::*open)();
-    } buttons[] = {{"Content", {"contentBtnTxt"}, 220, &UpdateAPIManager::ClickOpenContentChangeMenu},
-                   {"Update", {"updateBtnTxt"}, 360, &UpdateAPIManager::ClickOpenUpdateMenu}};
-    auto* subMenu = Box("SubMenu", &canvas, 0, 0, 1080, 1920);
+    } buttons[] = {{"Content", {"contentBtnTxt"}, 140, &UpdateAPIManager::ClickOpenContentChangeMenu},
+                   {"Update", {"updateBtnTxt"}, 560, &UpdateAPIManager::ClickOpenUpdateMenu}};
+    auto* subMenu = Fill("SubMenu", &canvas);
     for (const auto& b : buttons) {
         const auto open = b.open;
-        auto* button = ButtonIn(subMenu, b.name, -420, b.y, 380, b.caption, kInk, [managerRef, open] {
+        auto* button = AddButton(*Box(b.name, subMenu, kParkedX, kRowY, 380, 96), kInk, b.caption, 44, kWhite);
+        button->onClick.Add([managerRef, open] {
             if (managerRef) ((*managerRef).*open)();
         });
         auto* mover = button->gameObject().AddComponent<SubMenuButtonMover>();
         mover->SubMenuHideUIPos = button->gameObject().rect.anchoredPosition;
-        mover->SubMenuViewUIPos = {40, -b.y};
+        mover->SubMenuViewUIPos = {b.x, -kRowY};
         manager.apiSettingSubMenuBtnsToMove.emplace_back(&button->gameObject());
     }
 }
@@ -67,6 +77,10 @@ void BuildMenuPanel(engine::GameObject& canvas, UpdateAPIManager& manager) {
 
     manager.APIUpdateBtn = ButtonIn(menu, "Update", 240, 700, 600, Caption{"updateContentBtnTxt"}, kGold,
                                     OnLoader([](UpdateDataParser& loader) { loader.ShowHideDownloadConfirmation(true); }));
+    // Shown with the update button, under it, when there is nothing to update from.
+    if (!content::HasContentServer())
+        Label("NoServer", Box("NoServerLine", &manager.APIUpdateBtn->gameObject(), -240, 140, 1080, 60),
+              Caption{"noContentServerTxt"}, 36, kWhite);
     manager.setDefaultApiMenuBtn = ButtonIn(menu, "Reset", 240, 1400, 600, Caption{"resetDefaultBtnTxt"}, kSky,
                                             OnLoader([](UpdateDataParser& loader) { loader.SetToDefault(); }));
     manager.closeApiMenuBtn = ButtonIn(menu, "Close", 240, 1560, 600, Caption{"closeBtnTxt"}, kRed, [managerRef] {
@@ -132,11 +146,11 @@ void WireStartUpCheck(engine::GameObject& connectingCanvas, AutoUpdateFromApiCtr
 }  // namespace
 
 void BuildSettingsMenuScreens(engine::GameObject& canvas, UpdateAPIManager& manager, AutoUpdateFromApiCtrl& check,
-                              engine::GameObject& connectingCanvas) {
-    BuildSubMenu(canvas, manager);
+                              const RegistrationScreens& entry, LobbyManager& lobby) {
+    BuildSubMenu(canvas, *entry.registrationCanvas, manager, lobby);
     BuildMenuPanel(canvas, manager);
     BuildEndScreens(canvas, manager, check);
-    WireStartUpCheck(connectingCanvas, check);
+    WireStartUpCheck(*entry.connectingCanvas, check);
 }
 
 }  // namespace scenes

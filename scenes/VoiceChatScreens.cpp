@@ -1,5 +1,6 @@
 #include "scenes/VoiceChatScreens.h"
 
+#include "chat/ChatManager.h"
 #include "chat/TextChatUI.h"
 #include "chat/VoiceChatManager.h"
 #include "chat/VoiceMatchControls.h"
@@ -11,6 +12,7 @@
 #include "platform/ui/VerticalLayoutGroup.h"
 #include "room/LobbyManager.h"
 #include "scenes/Artwork.h"
+#include "scenes/ChatPanel.h"
 #include "scenes/Palette.h"
 #include "scenes/SceneKit.h"
 #include "scenes/SceneSounds.h"
@@ -54,21 +56,26 @@ VoiceServiceManager& BuildAdapter() {
     return *adapter;
 }
 
+// Every chat panel opens at the foot, over the category counters, clear of the question and its answers;
+// one at a time (opening one closes the others), so one close button shows.
+constexpr engine::Rect kChatArea{60, 1470, 960, 430};
+
 void BuildVoicePanel(engine::GameObject& menu, VoiceChatManager& voice, engine::GameObject& managers) {
     engine::Ref<VoiceChatManager> target(&voice);
-    auto* panel = ChatScreen(menu, voice, "VoicePanel", {550, 440, 510, 800}, Caption{"voiceChatTitleTxt"}, "voice");
+    auto* panel = ChatScreen(menu, voice, "VoicePanel", kChatArea, Caption{"voiceChatTitleTxt"}, "voice");
     voice.voiceChatScreen = panel;
-    auto* mic = DeviceToggle("Microphone", panel, 130, Caption{"microphoneTxt"});
+    // Two columns: the device toggles on the left, leaving and matches on the right.
+    auto* mic = DeviceToggle("Microphone", panel, 110, Caption{"microphoneTxt"});
     mic->GetComponent<ui::Button>()->onClick.Add([target] {
         if (target) target->MicBtnClick();
     });
     voice.micBtn = mic;
-    auto* speaker = DeviceToggle("Speaker", panel, 260, Caption{"speakerTxt"});
+    auto* speaker = DeviceToggle("Speaker", panel, 240, Caption{"speakerTxt"});
     speaker->GetComponent<ui::Button>()->onClick.Add([target] {
         if (target) target->SpeakerBtnClick();
     });
     voice.speakerBtn = speaker;
-    voice.LogoutButton = ButtonIn(panel, "Logout", 40, 390, 430, Caption{"leaveVoiceChatBtnTxt"}, kRed, [target] {
+    voice.LogoutButton = ButtonIn(panel, "Logout", 490, 100, 430, Caption{"leaveVoiceChatBtnTxt"}, kRed, [target] {
         if (target) target->LogoutOfVoiceService();
     });
 
@@ -78,23 +85,23 @@ void BuildVoicePanel(engine::GameObject& menu, VoiceChatManager& voice, engine::
     auto* matches = menu.AddComponent<VoiceMatchControls>();
     matches->networkManager = network;
     engine::Ref<VoiceMatchControls> matchRef(matches);
-    ButtonIn(panel, "HostMatch", 40, 530, 430, Caption{"hostMatchBtnTxt"}, kSky, [matchRef] {
+    ButtonIn(panel, "HostMatch", 490, 230, 430, Caption{"hostMatchBtnTxt"}, kSky, [matchRef] {
         if (matchRef) matchRef->HostMatch();
     });
-    auto* list = Box("Matches", panel, 40, 660, 430, 130);
+    auto* list = Box("Matches", panel, 490, 360, 430, 60);
     auto* layout = list->AddComponent<ui::VerticalLayoutGroup>();
     layout->spacing = 5;
     layout->childControlWidth = true;
     matches->joinList = list;
-    auto* join = Hidden(Box("JoinMatch", panel, 40, 660, 430, 40));
+    auto* join = Hidden(Box("JoinMatch", panel, 490, 360, 430, 40));
     AddButton(*join, kGold, Caption{"joinMatchBtnTxt"}, 28, kInk);
     matches->joinTemplate = join;
 }
 
 void BuildTextPanel(engine::GameObject& menu, VoiceChatManager& voice) {
-    auto* panel = ChatScreen(menu, voice, "TextChatPanel", {60, 440, 960, 760}, Caption{"textChatTitleTxt"}, "text");
+    auto* panel = ChatScreen(menu, voice, "TextChatPanel", kChatArea, Caption{"textChatTitleTxt"}, "text");
     voice.textChatScreen = panel;
-    auto* view = Box("Lines", panel, 30, 110, 900, 480);
+    auto* view = Box("Lines", panel, 30, 110, 900, 180);
     AddImage(*view, kNight);
     auto* scroll = view->AddComponent<ui::ScrollRect>();
     auto* content = Box("Content", view, 0, 0, 900, 0);
@@ -111,10 +118,41 @@ void BuildTextPanel(engine::GameObject& menu, VoiceChatManager& voice) {
     auto* ui = menu.AddComponent<TextChatUI>();
     ui->ChatContentObj = content;
     ui->MessageObject = line;
-    ui->MessageInputField = AddInputField(*Box("Input", panel, 30, 610, 680, 120), Caption{"messageHintTxt"}, 36,
+    ui->MessageInputField = AddInputField(*Box("Input", panel, 30, 300, 680, 110), Caption{"messageHintTxt"}, 36,
                                           ui::InputContentType::Standard);
     ui->MessageInputField->characterLimit = 200;
-    ui->EnterButton = AddButton(*Box("Send", panel, 730, 610, 200, 120), kSky, Caption{"sendBtnTxt"}, 36, kWhite);
+    ui->EnterButton = AddButton(*Box("Send", panel, 730, 300, 200, 110), kSky, Caption{"sendBtnTxt"}, 36, kWhite);
+}
+
+// Opening a voice panel closes the other one and the room chat's panel; opening the room chat's panel
+// closes both voice panels.
+void CloseOthersOnOpen(VoiceChatManager& voice, engine::GameObject& managers) {
+    engine::Ref<VoiceChatManager> target(&voice);
+    engine::GameObject* chatObject = managers.FindChild("Chat");
+    engine::Ref<ChatManager> chat(chatObject ? chatObject->GetComponent<ChatManager>() : nullptr);
+    const auto closeRoomChat = [chat] {
+        if (chat && chat->msgPanel && chat->msgPanel->activeSelf()) chat->closeChatBtn();
+    };
+    const auto closeVoice = [target](const char* type) {
+        engine::GameObject* screen = !target ? nullptr : std::string(type) == "text" ? target->textChatScreen.get()
+                                                                                      : target->voiceChatScreen.get();
+        if (screen && screen->activeSelf()) target->CloseChat(type);
+    };
+    const struct {
+        engine::GameObject* button;
+        const char* other;
+    } opens[] = {{voice.voiceChatBtn.get(), "text"}, {voice.textChatBtn.get(), "voice"}};
+    for (const auto& open : opens)
+        if (auto* button = open.button ? open.button->GetComponent<ui::Button>() : nullptr)
+            button->onClick.Add([closeRoomChat, closeVoice, other = open.other] {
+                closeRoomChat();
+                closeVoice(other);
+            });
+    if (auto* button = chat && chat->openChatBtn ? chat->openChatBtn->GetComponent<ui::Button>() : nullptr)
+        button->onClick.Add([closeVoice] {
+            closeVoice("voice");
+            closeVoice("text");
+        });
 }
 
 }  // namespace
@@ -148,6 +186,17 @@ void BuildVoiceChatScreens(engine::GameObject& canvas, engine::GameObject& manag
     voice->textChatBtn = textButton;
     BuildVoicePanel(*menu, *voice, managers);
     BuildTextPanel(*menu, *voice);
+    CloseOthersOnOpen(*voice, managers);
+    // In landscape the entries go to the top-left corner beside the room chat's, the panels under them.
+    auto* placements = root->AddComponent<OrientationPlacements>();
+    placements->lobby = canvas.FindChild("RegistrationCanvas");
+    PlaceByShape(*placements, login, false, 140, 20);
+    PlaceByShape(*placements, voiceButton, false, 140, 20);
+    PlaceByShape(*placements, textButton, false, 260, 20);
+    for (engine::GameObject* panel : {voice->voiceChatScreen.get(), voice->textChatScreen.get()}) {
+        PlaceByShape(*placements, panel, true, kChatLandscapeX, kChatLandscapeY, kChatLandscapeScale);
+        AlsoInLobby(*placements, kChatLobbyY, kChatLandscapeX, kChatLobbyLandscapeY);
+    }
 
     auto* note = Popup("HeadsetNote", &canvas, Caption{"headsetNoteTxt"});
     engine::Ref<LobbyManager> lobbyRef(&lobby);

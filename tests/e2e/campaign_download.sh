@@ -187,13 +187,13 @@ start-up)
   # Reset to default, then the in-app Restart: no campaign is left and the missing-content alert shows.
   mv "$work/Dee.log" "$work/Dee.evil.log"
   { echo "waitfor $form/PlayerForm/Name 30"
-    for _ in 1 2 3 4 5; do echo "tap MainCanvas/SettingsTap"; echo "wait 0.05"; done
+    for _ in 1 2 3 4 5; do echo "tap MainCanvas/RegistrationCanvas/SettingsTap"; echo "wait 0.05"; done
     echo "wait 0.8"
     echo "tapwhen MainCanvas/SubMenu/Update 10"
     echo "tapwhen MainCanvas/SettingsMenu/Reset 10"
     echo "tapwhen MainCanvas/RestartScreen/Box/Restart 10"
     echo "wait 3"
-    echo "waitfor MainCanvas/AlertSign 20"
+    echo "waitfor MainCanvas/RegistrationCanvas/AlertSign 20"
     refused_submit_lines Dee; } >"$work/Dee.input"
   start_device Dee fresh
   await_count Dee "Playable Data missing Alert!" 1 90 || fail "reset: the form was not refused after the restart"

@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # The game in a real window on its own Xvfb display, played with real pointer and keyboard events from
-# xdotool: the player form filled by clicks, typed keys and a tap on the on-screen keyboard (a device
+# xdotool: a click at the edge of the Campaign button, the settings menu without a content server, the lobby
+# in landscape, the player form filled by clicks, typed keys and a tap on the on-screen keyboard (a device
 # built as mobile), Play, a room of 20 players on quiz-server (19 quiet members from ROOM_INTRUDER) whose
-# list is scrolled by a drag, Start, questions answered by clicks, and the window turned to landscape and
-# back. A second game, brought to the bonus wheel by an input script, has its wheel played by clicks: the
+# list is scrolled by a drag, Start, questions answered by clicks, and the window turned to landscape, back
+# and to a 3:4 tablet. A second game, brought to the bonus wheel by an input script, has its wheel played by
+# clicks: the
 # spin refused while the wheel-player form is up, then three spins, each screenshot showing the paid
 # segment's colour under the pointer. Every step is confirmed in the game's log; screenshots of the window
 # (ImageMagick's import, by window id) are kept in OUTDIR to be looked at.
@@ -92,6 +94,43 @@ pixel() { convert "$outdir/$1.png" -format "%[pixel:p{$2,$3}]" info:; }
 # The portrait window is 540 × 960: half the interface's 1080 × 1920 units.
 # The form shows once the splash is over and the room service connected: slow on a loaded machine.
 click_until 270 240 "FocusInput: Name" 60
+xdotool mousemove --window "$wid" 480 681 click 1   # the on-screen keyboard's Done
+xdotool mousemove --window "$wid" 270 115 click 1   # beside the field: its overlay closes
+
+# A click 3 px inside the left edge of the "Campaign" button opens the content view (the settings tap
+# area lies left of it); the view's Close brings the form back. The form's white name field and the
+# content view's dark caption row share the point 270,240.
+white() { [[ "$(pixel "$1" "$2" "$3")" =~ ^(white|srgb\(25[0-5],25[0-5],25[0-5]\))$ ]]; }
+xdotool mousemove --window "$wid" 88 40 click 1
+shot campaign_edge
+white campaign_edge 270 240 && fail "a click at the Campaign button's left edge did not open the content view"
+xdotool mousemove --window "$wid" 270 785 click 1   # Close
+shot form
+white form 270 240 || fail "the content view's Close did not bring the form back"
+# Five quick taps on the corner open the settings sub-menu; Update, "Update the content" and Download say
+# that no content server is set, and Close leaves the menu.
+xdotool mousemove --window "$wid" 37 40 click --repeat 5 --delay 40 1
+sleep 1
+xdotool mousemove --window "$wid" 375 185 click 1   # the sub-menu's Update
+sleep 0.5
+xdotool mousemove --window "$wid" 270 380 click 1   # Update the content
+sleep 0.5
+shot download_confirmation
+click_until 165 520 "No content server is set" 5  # Download
+shot no_content_server
+xdotool mousemove --window "$wid" 270 810 click 1   # Close
+shot form_again
+white form_again 270 240 || fail "the settings menu's Close did not bring the form back"
+# The lobby in landscape: the form on the right half, its name field at 518..900 × 70..121 px.
+xdotool windowsize "$wid" 960 540
+await "New Orientation : Landscape" 5
+shot lobby_landscape
+white lobby_landscape 700 80 || fail "landscape lobby: no name field on the right ($(pixel lobby_landscape 700 80))"
+white lobby_landscape 200 80 && fail "landscape lobby: a form field on the left"
+xdotool windowsize "$wid" 540 960
+await_count "New Orientation : Portrait" 2 5
+sleep 0.5
+click_until 270 240 "FocusInput: Name" 5
 type_keys "Tess"
 await "Current name value Tess$" 5
 # A tap on the on-screen keyboard's "x".
@@ -133,27 +172,36 @@ click_until 270 745 "ActivateQuizCanvas True" 20    # Start game
 click_until 270 457 "Answer state:" 30              # answer A of the first question
 await_count "ActivateQuizCanvas True" 2 60
 xdotool windowsize "$wid" 960 540
-await "New Orientation : Landscape" 5
+await_count "New Orientation : Landscape" 2 5
 shot landscape
 # Answer B of the landscape layout, in the right-hand column.
 click_until 695 412 "Answer state:" 30
 xdotool windowsize "$wid" 540 960
-await_count "New Orientation : Portrait" 2 5
+await_count "New Orientation : Portrait" 3 5
 await_count "ActivateQuizCanvas True" 3 60
 sleep 1
 shot portrait
+# A 3:4 tablet window: the screen keeps its full height and gains width, the answers centred in it.
+xdotool windowsize "$wid" 720 960
+sleep 1
+shot tablet
 close_game
 
 size() { identify -format '%wx%h' "$outdir/$1.png"; }
 [ "$(size landscape)" = 960x540 ] || fail "landscape screenshot is $(size landscape)"
 [ "$(size portrait)" = 540x960 ] || fail "portrait screenshot is $(size portrait)"
+[ "$(size lobby_landscape)" = 960x540 ] || fail "landscape lobby screenshot is $(size lobby_landscape)"
 # Landscape: answers in two columns, so the right half holds an answer button. Portrait: one column, so the
 # same point lies beside the buttons, and the first button spans the middle.
 # The points lie in a button's upper part, above its one line of text, so an answer's letters never cover them.
-white() { [[ "$(pixel "$1" "$2" "$3")" =~ ^(white|srgb\(25[0-5],25[0-5],25[0-5]\))$ ]]; }
 white landscape 800 394 || fail "landscape: no answer button in the right-hand column ($(pixel landscape 800 394))"
 white portrait 270 437 || fail "portrait: no answer button across the middle ($(pixel portrait 270 437))"
 white portrait 520 457 && fail "portrait: an answer button reaches the right edge"
+# The tablet's canvas is 1440 × 1920 units at half a pixel each: answer A spans 135..585 px, 425..490 px.
+[ "$(size tablet)" = 720x960 ] || fail "tablet screenshot is $(size tablet)"
+white tablet 360 432 || fail "tablet: no answer button across the middle ($(pixel tablet 360 432))"
+white tablet 640 432 && fail "tablet: an answer button reaches the right edge"
+white tablet 100 432 && fail "tablet: an answer button reaches the left edge"
 
 # The bonus wheel. An input script registers, starts and lets the quiz time run out (600 s of game time).
 {

@@ -104,10 +104,11 @@ write_script() {
   } >"$work/$name.input"
 }
 
-# Input lines that open the settings menu with five quick taps, start an update, confirm it, wait for
-# the restart screen and restart.
+# Input lines that open the settings menu with five quick taps on the registration screen's corner, start
+# an update, confirm it, wait for the restart screen and restart.
 download_lines() {
-  for _ in 1 2 3 4 5; do echo "tap MainCanvas/SettingsTap"; echo "wait 0.05"; done
+  echo "waitfor MainCanvas/RegistrationCanvas/SettingsTap 30"
+  for _ in 1 2 3 4 5; do echo "tap MainCanvas/RegistrationCanvas/SettingsTap"; echo "wait 0.05"; done
   echo "wait 0.8"
   echo "tapwhen MainCanvas/SubMenu/Update 10"
   echo "tapwhen MainCanvas/SettingsMenu/Update 10"

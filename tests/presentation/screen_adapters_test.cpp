@@ -7,6 +7,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasSpace.h"
 #include "platform/render/Camera.h"
+#include "presentation/CanvasOrientationFit.h"
 #include "presentation/LeaderboardScreenAdj.h"
 #include "presentation/PortraitScreenFit.h"
 #include "presentation/ScreenAdjuster.h"
@@ -200,6 +201,61 @@ TEST_F(Adjusters, APortraitPanelBecomesAWholeCentredColumnInLandscapeAndFillsAga
     layout->matchWidthOrHeight = 0;
     Frame();
     EXPECT_EQ(ui::WorldRect(*panel), (engine::Rect{0, 0, 1080, 1920}));
+}
+
+TEST_F(Adjusters, TheCanvasIsNeverSmallerThanItsLayoutsReference) {
+    auto* canvas = engine::GameObject::Create("Canvas");
+    auto* layout = canvas->AddComponent<ui::Canvas>();
+    auto* fit = canvas->AddComponent<CanvasOrientationFit>();
+    const struct {
+        int width, height;
+        engine::Vec2 canvas;
+    } shapes[] = {
+        {540, 960, {1080, 1920}},   {720, 960, {1440, 1920}},  {1080, 2400, {1080, 2400}},  // portrait
+        {960, 540, {1920, 1080}},   {1024, 768, {1920, 1440}}, {1260, 540, {2520, 1080}},   // landscape
+    };
+    for (const auto& s : shapes) {
+        Resize(s.width, s.height);
+        layout->screenSize = {static_cast<float>(s.width), static_cast<float>(s.height)};
+        fit->Update();
+        const engine::Rect rect = layout->CanvasRect();
+        EXPECT_NEAR(rect.width, s.canvas.x, 0.5) << s.width << "x" << s.height;
+        EXPECT_NEAR(rect.height, s.canvas.y, 0.5) << s.width << "x" << s.height;
+    }
+}
+
+TEST_F(Adjusters, APopupShowsItsBandAtTheFullHeightOfALandscapeScreenAndFillsAgainInPortrait) {
+    auto* canvas = engine::GameObject::Create("Canvas");
+    auto* layout = canvas->AddComponent<ui::Canvas>();
+    auto* panel = engine::GameObject::Create("Popup", canvas);
+    panel->rect.anchorMin = {0, 0};
+    panel->rect.anchorMax = {1, 1};
+    panel->rect.sizeDelta = {};
+    auto* fit = panel->AddComponent<PortraitScreenFit>();
+    fit->landscapeBandTop = 400;
+    fit->landscapeBandHeight = 1100;
+    // The band of the popup, 400..1500 from its top.
+    auto* band = engine::GameObject::Create("Band", panel);
+    band->rect.anchorMin = band->rect.anchorMax = band->rect.pivot = {0, 1};
+    band->rect.anchoredPosition = {0, -400};
+    band->rect.sizeDelta = {1080, 1100};
+
+    Resize(1920, 1080);
+    layout->referenceResolution = {1920, 1080};
+    layout->matchWidthOrHeight = 1;
+    Frame();
+    const engine::Rect shown = ui::WorldRect(*band);
+    EXPECT_NEAR(shown.y, 0, 0.5);
+    EXPECT_NEAR(shown.height, 1080, 0.5);
+    EXPECT_NEAR(shown.center().x, 960, 0.5);
+    EXPECT_NEAR(fit->ColumnScale(), 1080 / 1100.0f, 0.001);
+
+    Resize(1080, 1920);
+    layout->referenceResolution = {1080, 1920};
+    layout->matchWidthOrHeight = 0;
+    Frame();
+    EXPECT_EQ(ui::WorldRect(*panel), (engine::Rect{0, 0, 1080, 1920}));
+    EXPECT_EQ(fit->ColumnScale(), 0);
 }
 
 }  // namespace

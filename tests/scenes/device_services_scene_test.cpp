@@ -31,6 +31,7 @@ TEST_F(MainSceneDeviceServices, ShareButtonSharesTheScreenAndTheServicesStartWit
     // The share control as the result screen shows it.
     GameMngr::Instance->QuizCanvases->SetActive(true);
     Frame();  // the game screen starts and shows its controls
+    GameUIMngr::Instance->endSessionUIGO->SetActive(true);
     GameUIMngr::Instance->shareBtnGo->SetActive(true);
     GameUIMngr::Instance->shareBtnGo->GetComponent<ui::Button>()->OnPointerClick();
     Frame();

@@ -1,0 +1,254 @@
+// The main scene's screens checked on a 9:16 phone, a 3:4 tablet and a landscape window: no control that
+// a click reaches overlaps another, leaves the screen or lies over a label, from the registration form to
+// the end of the session, with the chat open and over every popup. Every popup has a way out.
+// Set LAYOUT_SHOTS to a folder to keep a picture of every state and shape checked.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+
+#include "content/UpdateAPIManager.h"
+#include "platform/engine/GameObject.h"
+#include "platform/io/Files.h"
+#include "platform/io/Json.h"
+#include "platform/io/Prefs.h"
+#include "platform/media/ImageCodec.h"
+#include "platform/render/OffscreenBackend.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/EventSystem.h"
+#include "quiz/GameMngr.h"
+#include "quiz/GameUIMngr.h"
+#include "quiz/QuizMngr.h"
+#include "tests/support/GeneralQuestion.h"
+#include "tests/support/LayoutCheck.h"
+#include "tests/support/MainGameFixture.h"
+
+namespace {
+
+struct Shape {
+    const char* name;
+    int width, height;
+};
+constexpr Shape kShapes[] = {{"9x16", 540, 960}, {"3x4", 720, 960}, {"landscape", 960, 540}, {"4x3", 1024, 768}, {"21x9", 1260, 540}};
+
+std::string Joined(const std::vector<std::string>& lines) {
+    std::string all;
+    for (const auto& line : lines) all += "\n  " + line;
+    return all;
+}
+
+class LayoutCheck : public testsupport::MainGameFixture {
+protected:
+    ~LayoutCheck() override { testsupport::ShowOnScreen(1080, 1920); }
+
+    // The faults of what is shown now in every shape; the shape is left portrait 9:16.
+    std::vector<std::string> FaultsInEveryShape(const std::string& state) {
+        std::vector<std::string> faults;
+        for (const Shape& shape : kShapes) {
+            testsupport::ShowOnScreen(shape.width, shape.height);
+            Frame();
+            Frame();
+            Keep(state, shape);
+            for (const auto& fault : testsupport::LayoutFaults())
+                faults.push_back(state + " in " + shape.name + ": " + fault);
+        }
+        testsupport::ShowOnScreen(kShapes[0].width, kShapes[0].height);
+        Frame();
+        return faults;
+    }
+    void Keep(const std::string& state, const Shape& shape) {
+        const char* folder = std::getenv("LAYOUT_SHOTS");
+        if (!folder) return;
+        const auto picture = render::DrawOffscreen(shape.width, shape.height);
+        if (!picture) return;
+        const auto png = media::EncodePng(*picture);
+        io::Files::WriteAll(std::filesystem::path(folder) / (state + "-" + shape.name + ".png"),
+                            {reinterpret_cast<const char*>(png.data()), png.size()});
+    }
+    void ExpectClean(const std::string& state) {
+        const auto faults = FaultsInEveryShape(state);
+        EXPECT_TRUE(faults.empty()) << Joined(faults);
+    }
+    bool Click(const std::string& path) {
+        auto* target = engine::GameObject::Find(path);
+        return target && ui::EventSystem::Instance->Click(*target);
+    }
+    bool Shown(const std::string& path) {
+        auto* object = engine::GameObject::Find(path);
+        return object && object->activeInHierarchy();
+    }
+};
+
+TEST_F(LayoutCheck, EveryScreenOfAGameHoldsInEveryShape) {
+    LoadMainGame();
+    ASSERT_TRUE(RunUntil([&] { return Shown("MainCanvas/RegistrationCanvas/CreateJoinRoom/PlayerForm/Name"); }, 15));
+    ExpectClean("form");
+    for (int tap = 0; tap < 5; ++tap) {
+        ASSERT_TRUE(Click("MainCanvas/RegistrationCanvas/SettingsTap"));
+        Advance(0.1);
+    }
+    Advance(1);  // the sub-menu slides in
+    ExpectClean("settings");
+    ASSERT_TRUE(Click("MainCanvas/SubMenu/Update"));
+    Advance(1);  // the sub-menu slides out
+    ExpectClean("update view");
+    ASSERT_TRUE(Click("MainCanvas/SettingsMenu/Close"));
+    ASSERT_TRUE(Click("MainCanvas/RegistrationCanvas/Campaign"));
+    ExpectClean("content view");
+    ASSERT_TRUE(Click("MainCanvas/ContentView/Close"));
+    Advance(1);
+    RegisterAndStart("Ada", [&] { ExpectClean("room"); });
+    // The built-in content has no voice chat: its login entry does not stay up over the game.
+    EXPECT_FALSE(Shown("MainCanvas/VoiceChat/VoiceLogin"));
+    ASSERT_TRUE(RunUntil([] { return GameUIMngr::Instance->gameRulesTutoriaGO->activeSelf(); }, 10));
+    Advance(1);  // it has popped up
+    ExpectClean("rules");
+    ASSERT_TRUE(RunUntil([] { return QuizMngr::Instance->quizCanvas->activeSelf(); }, 30));
+    Advance(3);  // the answers are typed
+    ExpectClean("question");
+    ASSERT_TRUE(Click("MainCanvas/ChatCanvas/OpenChat"));
+    ExpectClean("question with the chat");
+    ASSERT_TRUE(Click("MainCanvas/ChatCanvas/CloseChat"));
+
+    // Every question answered with its first answer, then the wheel's form, three spins and the end.
+    auto* bonus = GameMngr::Instance->BonusGameGO.get();
+    ASSERT_TRUE(RunUntil([&] {
+        if (bonus->activeSelf()) return true;
+        auto& round = *QuizMngr::Instance;
+        auto* first = round.answerBtnList.front().get();
+        auto* button = first ? first->GetComponent<ui::Button>() : nullptr;
+        if (round.quizCanvas->activeSelf() && button && button->IsInteractable() && !round.answerBtnPressed)
+            ui::EventSystem::Instance->Click(*first);
+        return false;
+    }, 900));
+    Advance(1);
+    ExpectClean("wheel form");
+    auto& events = *ui::EventSystem::Instance;
+    for (const char* field : {"PlayerForm/Name", "PlayerForm/Email", "PlayerForm/Mobile"}) {
+        ASSERT_TRUE(events.Click(*bonus->FindChild(field))) << field;
+        events.TextInput(std::string(field) == "PlayerForm/Email" ? "ada@example.org" : "Ada");
+    }
+    Frame();
+    ASSERT_TRUE(events.Click(*bonus->FindChild("PlayerForm/Start")));
+    auto* spin = bonus->FindChild("Turn")->GetComponent<ui::Button>();
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_TRUE(RunUntil([&] { return spin->interactable; }, 15)) << "spin " << i;
+        if (i == 0) ExpectClean("wheel");
+        ASSERT_TRUE(events.Click(spin->gameObject()));
+    }
+    ASSERT_TRUE(RunUntil([] { return GameUIMngr::Instance->endSessionUIGO->activeSelf(); }, 20));
+    Advance(3);
+    ExpectClean("end of the session");
+}
+
+// A campaign of the content tree that allows voice chat, with a few questions, selected.
+void WriteVoiceCampaign(const std::filesystem::path& root) {
+    Quiz quiz;
+    for (int i = 0; i < 3; ++i) {
+        Question q = testsupport::GeneralQuestion(700 + i, i);
+        q.answers = {{"Right " + std::to_string(i), true}, {"Wrong " + std::to_string(i), false}};
+        quiz.questionList.push_back(q);
+    }
+    io::Files::WriteAll(root / "Questions/Talk/en/Question.json", io::ToJson(quiz, true));
+    io::Files::WriteAll(root / "api_json", R"({"campaigns":[{"id":4,"name":"Talk","distributionModel":"B2C",
+        "compatibleGames":["Quillora"],"isVoiceChatAvailable":true,
+        "translations":[{"language":"en","name":"Talk","description":"Talk"}],
+        "characters":[{"name":"General","code":"1","translations":[{"language":"en","name":"General"}]}],
+        "questions":[{"id":700,"category":{"id":9,"name":"General"}}]}]})");
+    io::Prefs::SetString("SelectedCampaignPrefs", "Talk");
+    io::Prefs::SetString("SelectedLanguagePrefs", "en");
+}
+
+TEST_F(LayoutCheck, TheVoiceChatsPanelsHoldInTheRoomAndDuringPlay) {
+    WriteVoiceCampaign(data / "UpdateData");
+    LoadMainGame();
+    // The saved-form offer is decided half a second after the form shows: a player is not quicker.
+    ASSERT_TRUE(RunUntil([&] { return Shown("MainCanvas/RegistrationCanvas/CreateJoinRoom/PlayerForm/Name"); }, 15));
+    Advance(1);
+    const std::string menu = "MainCanvas/VoiceChat/ChatMenu/";
+    RegisterAndStart("Ada", [&] {
+        ASSERT_TRUE(RunUntil([&] { return Shown(menu + "VoiceButton"); }, 10)) << "no voice login";
+        ASSERT_TRUE(Click(menu + "VoiceButton"));
+        ExpectClean("room with voice chat");
+        ASSERT_TRUE(Click(menu + "TextChatButton"));
+        EXPECT_FALSE(Shown(menu + "VoicePanel")) << "two chat panels open at once";
+        ExpectClean("room with voice text chat");
+        ASSERT_TRUE(Click(menu + "VoiceButton"));
+    });
+    ASSERT_TRUE(RunUntil([] { return QuizMngr::Instance->quizCanvas->activeSelf(); }, 30));
+    Advance(3);
+    ExpectClean("question with voice chat");
+    ASSERT_TRUE(Click("MainCanvas/ChatCanvas/OpenChat"));
+    EXPECT_FALSE(Shown(menu + "VoicePanel")) << "two chat panels open at once";
+}
+
+// How a popup of the main canvas lets the player out: a button that closes it, one that moves on (a
+// restart, a start), or nothing to press because it closes itself when its wait ends.
+struct WayOut {
+    const char* popup;
+    const char* button;  // under the popup; empty: it closes itself
+    bool closes;         // the button hides the popup
+};
+constexpr WayOut kWaysOut[] = {
+    {"DownloadConfirmation", "Box/No", true}, {"RestartScreen", "Box/Restart", false},
+    {"ServerError", "Box/Close", true},       {"NoInternet", "Box/Ok", true},
+    {"RoomFull", "Box/Ok", true},             {"ConnectionLost", "Box/Ok", true},
+    {"Disconnected", "Box/Restart", false},   {"SavedForm", "Box/No", true},
+    {"AskStartGame", "Box/Start", false},     {"HeadsetNote", "Box/Ok", true},
+    {"WaitingForConnection", "", false},      {"Connecting", "", false},  // until the service answers
+    {"DataMissing", "", false},               {"JoinFailed", "", false},  // 2 s
+};
+
+TEST_F(LayoutCheck, EveryPopupHoldsInEveryShapeAndHasAWayOut) {
+    LoadMainGame();
+    ASSERT_TRUE(RunUntil([&] { return Shown("MainCanvas/RegistrationCanvas/CreateJoinRoom/PlayerForm/Name"); }, 15));
+    auto* canvas = engine::GameObject::Find("MainCanvas");
+    // Frames run inside the walk and a child destroyed meanwhile leaves the canvas's list: the walk holds
+    // handles, so it skips no popup after that child.
+    std::vector<engine::Ref<engine::GameObject>> children;
+    for (const auto& child : canvas->children()) children.emplace_back(child.get());
+    for (const auto& child : children) {
+        engine::GameObject* popup = child.get();
+        if (!popup || !popup->FindChild("Box")) continue;  // a child destroyed on its own timer reads as empty
+        const auto way = std::find_if(std::begin(kWaysOut), std::end(kWaysOut),
+                                      [&](const WayOut& w) { return popup->name == w.popup; });
+        if (way == std::end(kWaysOut)) {
+            ADD_FAILURE() << popup->name << " has no known way out";
+            continue;
+        }
+        if (!*way->button) continue;
+        if (popup->name == "ServerError")  // as a failed download started from the menu shows it
+            UpdateAPIManager::Instance->ResetUIOnServerFailure("test", ServerErrorOnScreen::ManualUpdate);
+        else
+            popup->SetActive(true);
+        ExpectClean(popup->name);
+        engine::GameObject* button = popup->FindChild(way->button);
+        ASSERT_NE(button, nullptr) << popup->name;
+        const auto live = testsupport::ReachableControls();
+        const auto control = std::find_if(live.begin(), live.end(), [&](const auto& c) { return c.object == button; });
+        ASSERT_NE(control, live.end()) << popup->name << "'s " << way->button << " takes no click";
+        if (!way->closes) {
+            popup->SetActive(false);
+            continue;
+        }
+        // A real pointer's click at the button's centre.
+        EXPECT_EQ(ui::EventSystem::Instance->PointerClick(control->rect.center()), button) << popup->name;
+        Frame();
+        EXPECT_FALSE(popup->activeSelf()) << popup->name << " stays after " << way->button;
+    }
+}
+
+TEST_F(LayoutCheck, TheNoInternetPanelShowsItsMessageAgainAfterItsOk) {
+    LoadMainGame();
+    auto* panel = engine::GameObject::Find("MainCanvas")->FindChild("NoInternet");
+    for (int showing = 0; showing < 2; ++showing) {
+        panel->SetActive(true);
+        Advance(1);
+        EXPECT_EQ(panel->FindChild("Box/Text")->rect.localScale.x, 1) << "showing " << showing;
+        ASSERT_TRUE(Click("MainCanvas/NoInternet/Box/Ok"));
+        EXPECT_FALSE(panel->activeSelf());
+    }
+}
+
+}  // namespace
