@@ -32,6 +32,16 @@ await_line() {
   return 1
 }
 
+# Starts Xvfb on a free display (it picks the number itself and writes it to the descriptor it is given),
+# exports DISPLAY and keeps its pid in xvfb_pid.
+start_xvfb() {
+  Xvfb -displayfd 3 -screen 0 1600x1200x24 -nolisten tcp 3>"$work/display" 2>"$work/Xvfb.log" &
+  xvfb_pid=$!
+  local display
+  display=$(await_line "$work/display" '^\([0-9][0-9]*\)$' 10) || fail "Xvfb did not start"
+  export DISPLAY=":$display"
+}
+
 start_servers() {
   "$server" --port 0 --bind 127.0.0.1 >"$work/server.out" 2>"$work/server.log" &
   server_pid=$!
