@@ -61,7 +61,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         std::string error;
         const auto message = net::DecodeClientMessage(line.substr(1), error);
         if (!message) continue;
-        if (const auto* hello = std::get_if<net::msg::Hello>(&*message)) helloKey[who] = hello->deviceKey;
+        if (const auto* hello = std::get_if<net::msg::Hello>(&*message)) helloKey[who] = hello->deviceKey.value_or("");
         core.Receive(ids[who], *message);
         Check(seen);
     }

@@ -96,7 +96,7 @@ void RoomCore::On(Connection& c, const msg::Hello& m) {
     Universe& universe = universes_[{m.appId, m.gameVersion}];
     if (universe.connections++ == 0) universe.key = {m.appId, m.gameVersion};
     c.universe = &universe;
-    c.deviceKey = m.deviceKey;
+    c.deviceKey = *m.deviceKey;
     c.userId = NewUserId();
     Send(c, msg::Welcome{c.userId});
 }
@@ -201,7 +201,8 @@ std::string RoomCore::HelloRefusal(const msg::Hello& m) {
     const std::string bound = " is longer than " + std::to_string(kMaxIdBytes) + " bytes";
     if (m.appId.size() > kMaxIdBytes) return "the application id" + bound;
     if (m.gameVersion.size() > kMaxIdBytes) return "the game version" + bound;
-    if (!IsDeviceKey(m.deviceKey))
+    if (!m.deviceKey) return "the device key is missing";
+    if (!IsDeviceKey(*m.deviceKey))
         return "the device key is not " + std::to_string(kMinDeviceKeyLength) + " to " +
                std::to_string(kMaxDeviceKeyLength) + " letters, digits, '-' or '_'";
     return "";

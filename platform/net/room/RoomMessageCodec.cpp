@@ -134,6 +134,23 @@ struct Codec<std::map<std::string, T>> {
     }
 };
 
+// A field that may be absent: read when its key is there, written only when it holds a value.
+template <class T>
+struct Codec<std::optional<T>> {
+    static Json Write(const std::optional<T>& value) { return WriteValue(*value); }
+    static bool Read(const Json& json, std::optional<T>& out, const std::string& path, std::string& error) {
+        T value;
+        if (!ReadValue(json, value, path, error)) return false;
+        out = std::move(value);
+        return true;
+    }
+};
+
+template <class T>
+constexpr bool kMayBeAbsent = false;
+template <class T>
+constexpr bool kMayBeAbsent<std::optional<T>> = true;
+
 template <>
 struct Codec<RpcArgs> {
     static Json Write(const RpcArgs& args) {
@@ -164,14 +181,20 @@ struct Codec<RpcArgs> {
     }
 };
 
-// Fills `json` with the fields of a record.
+// Fills `json` with the fields of a record (an absent optional one is left out).
 template <HasLayout T>
 void WriteFields(const T& record, Json& json) {
-    std::apply([&](const auto&... field) { ((json[std::string(field.key)] = WriteValue(record.*field.member)), ...); },
-               Layout<T>::fields);
+    const auto writeField = [&](const auto& field) {
+        const auto& value = record.*field.member;
+        if constexpr (kMayBeAbsent<std::remove_cvref_t<decltype(value)>>)
+            if (!value) return;
+        json[std::string(field.key)] = WriteValue(value);
+    };
+    std::apply([&](const auto&... field) { (writeField(field), ...); }, Layout<T>::fields);
 }
 
-// Reads every field of a record from an object that holds exactly those keys (and `allowedKey`, when given).
+// Reads every field of a record from an object that holds exactly those keys (and `allowedKey`, when given); an
+// optional field's key may be missing.
 template <HasLayout T>
 bool ReadFields(const Json& json, T& out, const std::string& path, std::string& error,
                 std::string_view allowedKey = {}) {
@@ -191,6 +214,7 @@ bool ReadFields(const Json& json, T& out, const std::string& path, std::string& 
                 const auto value = json.find(std::string(field.key));
                 const std::string fieldPath = path + "." + std::string(field.key);
                 if (value == json.end()) {
+                    if constexpr (kMayBeAbsent<std::remove_cvref_t<decltype(record.*field.member)>>) return true;
                     error = fieldPath + ": missing";
                     return false;
                 }

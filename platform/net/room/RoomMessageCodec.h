@@ -5,7 +5,8 @@
 // Remote-call arguments are an array of integers or of texts; the empty array stands for no arguments. Codes are
 // camel-case words ("notFound", "serverTimeout", "masterClient").
 // Decoding is strict: a text over the size limit, malformed JSON, an unknown type, a missing, unknown or
-// wrong-typed field, or an integer out of range is rejected with the reason; nothing throws.
+// wrong-typed field, or an integer out of range is rejected with the reason; nothing throws. Only an optional
+// field (Hello's deviceKey) may be missing: it reads as no value and is left out when it holds none.
 #include <cstddef>
 #include <optional>
 #include <string>

@@ -1,6 +1,7 @@
 #pragma once
 // The messages between a room client and the room core. They hold only plain values so that a transport can
 // carry them as they are (in process) or as JSON text (over a network). A connection starts with Hello.
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -16,7 +17,9 @@ namespace net::msg {
 struct Hello {
     std::string appId;
     std::string gameVersion;
-    std::string deviceKey;  // DeviceKey.h: proves a reconnecting device holds its nick name; never logged
+    // DeviceKey.h: proves a reconnecting device holds its nick name; never logged. Absent from the Hello of a
+    // client that does not know it, which the core refuses with the reason.
+    std::optional<std::string> deviceKey;
 };
 struct JoinLobby {};
 struct LeaveLobby {};

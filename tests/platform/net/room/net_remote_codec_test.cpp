@@ -31,6 +31,8 @@ constexpr auto kEncode = [](const auto& message) { return EncodeRoomMessage(mess
 const WireCase<msg::ClientMessage> kClientCases[] = {
     {msg::Hello{"quiz", "1.2", "0123456789abcdef"},
      R"({"type":"hello","appId":"quiz","gameVersion":"1.2","deviceKey":"0123456789abcdef"})"},
+    // A client that does not know the device key leaves it out; the core refuses that Hello with the reason.
+    {msg::Hello{"quiz", "1", std::nullopt}, R"({"type":"hello","appId":"quiz","gameVersion":"1"})"},
     {msg::JoinLobby{}, R"({"type":"joinLobby"})"},
     {msg::LeaveLobby{}, R"({"type":"leaveLobby"})"},
     {msg::CreateRoom{"Quiz_1", SampleOptions(), "Ann"},
@@ -115,7 +117,7 @@ TEST(RoomMessageCodec, StrictReadingRefusesWithTheReason) {
         {R"({"type":"welcome","userId":"u1"})", "unknown message type 'welcome'"},  // the other direction's
         {R"({"type":"hello","appId":"quiz"})", "hello.gameVersion: missing"},
         {R"({"type":"hello","appId":"quiz","gameVersion":1})", "hello.gameVersion: expected a text"},
-        {R"({"type":"hello","appId":"quiz","gameVersion":"1"})", "hello.deviceKey: missing"},
+        {R"({"type":"hello","appId":"quiz","gameVersion":"1","deviceKey":null})", "hello.deviceKey: expected a text"},
         {R"({"type":"hello","appId":"quiz","gameVersion":"1","deviceKey":"k","token":"x"})",
          "hello: unknown field 'token'"},
         {R"({"type":"setRoomOpen","open":1})", "setRoomOpen.open: expected true or false"},
