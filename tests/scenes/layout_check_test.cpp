@@ -18,6 +18,7 @@
 #include "platform/render/OffscreenBackend.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/EventSystem.h"
+#include "presentation/ArabicText.h"
 #include "quiz/GameMngr.h"
 #include "quiz/GameUIMngr.h"
 #include "quiz/QuizMngr.h"
@@ -177,6 +178,9 @@ TEST_F(LayoutCheck, EveryScreenOfAnArabicGameHoldsInEveryShape) {
     testsupport::WriteArabicCampaign(data / "UpdateData");
     testsupport::WriteArabicInterfaceTexts(data / "UpdateData", testsupport::ArabicInterfaceTexts());
     LoadMainGame();
+    // The captions are shown right to left once their copies show.
+    const std::string play = "MainCanvas/RegistrationCanvas/CreateJoinRoom/Play/Caption";
+    ASSERT_TRUE(RunUntil([&] { return Shown(play + "/Caption" + arabic::kCopyMark); }, 15));
     CheckEveryScreenOfAGame("arabic ");
 }
 
