@@ -81,7 +81,8 @@ RegistrationScreens BuildRegistrationScreens(engine::GameObject& canvas, LobbyMa
     auto* invalid = Hidden(Box("InvalidEmail", form, 90, 290, 900, 36));
     lobby.invalidTxt = AddLabel(*invalid, Caption{"invalidEmailTxt"}, 30, kAlert, ui::TextAnchor::MiddleLeft);
 
-    auto* gdpr = Box("Consent", createJoin, 90, 1200, 900, 100);
+    // Its links sit under it, a clear gap above Play.
+    auto* gdpr = Box("Consent", createJoin, 90, 1160, 900, 100);
     lobby.gdprHolder = gdpr;
     auto* toggle = AddToggle(*Box("Toggle", gdpr, 0, 10, 80, 80));
     AddLabel(*Box("Text", gdpr, 110, 0, 790, 100), Caption{"readPrivacyTxt"}, 34, kWhite,

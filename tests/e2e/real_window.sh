@@ -139,7 +139,7 @@ type_keys "tess@example.com"
 click_until 270 400 "FocusInput: Division" 5
 type_keys "North"
 xdotool mousemove --window "$wid" 480 681 click 1   # the keyboard's Done
-xdotool mousemove --window "$wid" 65 625 click 1    # consent
+xdotool mousemove --window "$wid" 65 605 click 1    # consent
 click_until 270 715 "Created New Room" 10           # Play
 
 # 19 more players enter the room: 10 rows of names in a view of 7, scrolled by a drag from its lower part up.
