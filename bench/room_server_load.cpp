@@ -58,9 +58,9 @@
 #include "bench/support/CallFlooder.h"
 #include "bench/support/ChatLoadPeer.h"
 #include "bench/support/VoiceLoadPeer.h"
-#include "platform/net/DeviceKey.h"
-#include "platform/net/RoomMessageCodec.h"
-#include "platform/net/VoiceNames.h"
+#include "platform/net/room/DeviceKey.h"
+#include "platform/net/room/RoomMessageCodec.h"
+#include "platform/net/voice/VoiceNames.h"
 
 #ifndef QUIZ_SERVER_BINARY
 #define QUIZ_SERVER_BINARY "quiz-server"

@@ -5,8 +5,8 @@
 
 #include <chrono>
 
-#include "platform/net/ChatTokens.h"
-#include "platform/net/VoiceTokens.h"
+#include "platform/net/chat/ChatTokens.h"
+#include "platform/net/voice/VoiceTokens.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include <deque>
 #include <string>
 
-#include "platform/net/DeviceKey.h"
-#include "platform/net/RoomCore.h"
-#include "platform/net/VoiceMessageCodec.h"
+#include "platform/net/room/DeviceKey.h"
+#include "platform/net/room/RoomCore.h"
+#include "platform/net/voice/VoiceMessageCodec.h"
 
 namespace {
 

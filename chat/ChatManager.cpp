@@ -8,8 +8,8 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/SingleInstance.h"
 #include "platform/engine/Wait.h"
-#include "platform/net/Room.h"
-#include "platform/net/RoomClient.h"
+#include "platform/net/room/Room.h"
+#include "platform/net/room/RoomClient.h"
 #include "room/LobbyManager.h"
 
 engine::Ref<ChatManager> ChatManager::Instance;

@@ -12,7 +12,7 @@
 #include "platform/engine/Vector.h"
 #include "platform/media/AudioClip.h"
 #include "platform/media/AudioSource.h"
-#include "platform/net/ChatClient.h"
+#include "platform/net/chat/ChatClient.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Text.h"
 

@@ -15,7 +15,7 @@
 #include "platform/engine/ListenerList.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Routine.h"
-#include "platform/net/VoiceClient.h"
+#include "platform/net/voice/VoiceClient.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/ScrollRect.h"

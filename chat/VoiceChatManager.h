@@ -12,7 +12,7 @@
 #include "platform/engine/ListenerList.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Vector.h"
-#include "platform/net/VoiceClient.h"
+#include "platform/net/voice/VoiceClient.h"
 #include "platform/media/AudioClip.h"
 #include "platform/media/AudioSource.h"
 #include "platform/ui/Button.h"

@@ -7,7 +7,7 @@
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Object.h"
-#include "platform/net/VoiceClient.h"
+#include "platform/net/voice/VoiceClient.h"
 
 class VoiceServiceManager;
 class VoiceServiceNetworkManager;

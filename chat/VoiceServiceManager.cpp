@@ -9,7 +9,7 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/MainLoop.h"
 #include "platform/media/VoiceAudio.h"
-#include "platform/net/Room.h"
+#include "platform/net/room/Room.h"
 
 std::mutex VoiceServiceManager::m_Lock;
 engine::Ref<VoiceServiceManager> VoiceServiceManager::m_Instance;

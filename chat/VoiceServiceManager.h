@@ -16,7 +16,7 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/ListenerList.h"
 #include "platform/engine/Object.h"
-#include "platform/net/VoiceClient.h"
+#include "platform/net/voice/VoiceClient.h"
 
 namespace media {
 class VoiceAudio;

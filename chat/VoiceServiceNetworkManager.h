@@ -8,7 +8,7 @@
 
 #include "chat/VoiceServiceManager.h"
 #include "platform/engine/Routine.h"
-#include "platform/net/NetworkManager.h"
+#include "platform/net/voice/NetworkManager.h"
 
 class VoiceServiceNetworkManager : public net::NetworkManager {
 public:

@@ -8,7 +8,7 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Routine.h"
-#include "platform/net/HttpClient.h"
+#include "platform/net/http/HttpClient.h"
 
 class AutoUpdateFromApiCtrl : public engine::Component {
 public:

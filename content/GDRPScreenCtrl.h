@@ -9,7 +9,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Routine.h"
-#include "platform/net/HttpClient.h"
+#include "platform/net/http/HttpClient.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
 

@@ -44,7 +44,11 @@ const std::vector<std::string>& InterfaceTextIdentifiers() {
         "previousBtnTxt", "nextBtnTxt",
         // What the player form still needs when Play takes no tap: "{0}" is the list of what is missing.
         "stillNeededTxt", "listAndTxt", "needNameTxt", "needEmailTxt", "needDivisionTxt", "needConsentTxt",
-        "noContentServerTxt"};
+        // The settings menu's line while no content server is set.
+        "noContentServerTxt",
+        // The hint list's separator before its other items; the room's host pointer; the music switch,
+        // stored on or muted; the round tutorial's button.
+        "listCommaTxt", "hostPointerTxt", "muteMusicBtnTxt", "musicMutedTxt", "howToPlayBtnTxt"};
     return identifiers;
 }
 

@@ -17,7 +17,7 @@
 #include "platform/engine/Routine.h"
 #include "platform/media/Color.h"
 #include "platform/media/Texture.h"
-#include "platform/net/HttpClient.h"
+#include "platform/net/http/HttpClient.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/Image.h"

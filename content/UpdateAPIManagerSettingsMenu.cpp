@@ -3,8 +3,8 @@
 #include "content/SubMenuButtonMover.h"
 #include "content/UpdateAPIManager.h"
 #include "platform/engine/MainLoop.h"
-#include "platform/net/Room.h"
-#include "platform/net/RoomClient.h"
+#include "platform/net/room/Room.h"
+#include "platform/net/room/RoomClient.h"
 #include "platform/ui/Focus.h"
 #include "room/LobbyManager.h"
 

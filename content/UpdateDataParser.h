@@ -10,7 +10,7 @@
 #include "platform/engine/Event.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Routine.h"
-#include "platform/net/HttpClient.h"
+#include "platform/net/http/HttpClient.h"
 
 class UpdateDataParser : public engine::Component {
 public:

@@ -8,9 +8,9 @@
 #include <string>
 #include <string_view>
 
-#include "platform/net/DeviceKey.h"
-#include "platform/net/RoomCore.h"
-#include "platform/net/RoomMessageCodec.h"
+#include "platform/net/room/DeviceKey.h"
+#include "platform/net/room/RoomCore.h"
+#include "platform/net/room/RoomMessageCodec.h"
 
 namespace {
 
@@ -61,7 +61,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         std::string error;
         const auto message = net::DecodeClientMessage(line.substr(1), error);
         if (!message) continue;
-        if (const auto* hello = std::get_if<net::msg::Hello>(&*message)) helloKey[who] = hello->deviceKey;
+        if (const auto* hello = std::get_if<net::msg::Hello>(&*message)) helloKey[who] = hello->deviceKey.value_or("");
         core.Receive(ids[who], *message);
         Check(seen);
     }

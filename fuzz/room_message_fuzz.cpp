@@ -6,8 +6,8 @@
 #include <optional>
 #include <string_view>
 
-#include "platform/net/RelayedCallCodec.h"
-#include "platform/net/RoomMessageCodec.h"
+#include "platform/net/room/RelayedCallCodec.h"
+#include "platform/net/room/RoomMessageCodec.h"
 
 namespace {
 

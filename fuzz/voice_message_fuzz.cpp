@@ -5,7 +5,7 @@
 #include <optional>
 #include <string_view>
 
-#include "platform/net/VoiceMessageCodec.h"
+#include "platform/net/voice/VoiceMessageCodec.h"
 
 namespace {
 

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "platform/net/ClientLog.h"
-#include "platform/net/WebSocketFrameReader.h"
-#include "platform/net/WebSocketHandshake.h"
+#include "platform/net/websocket/WebSocketFrameReader.h"
+#include "platform/net/websocket/WebSocketHandshake.h"
 
 namespace {
 

@@ -10,7 +10,7 @@ std::string MissingInputHint::MissingText() const {
     if (missing.empty()) return {};
     std::string list;
     for (size_t i = 0; i < missing.size(); ++i) {
-        if (i > 0) list += i + 1 == missing.size() ? content::InterfaceText("listAndTxt") : ", ";
+        if (i > 0) list += i + 1 == missing.size() ? content::InterfaceText("listAndTxt") : content::InterfaceText("listCommaTxt");
         list += missing[i];
     }
     return content::InterfaceText("stillNeededTxt", list);

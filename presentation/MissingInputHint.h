@@ -2,7 +2,8 @@
 // Beside a form's submit control: a press on the control while it takes none says what the form still
 // needs ("Still needed: your name and your consent to the terms."), in the hint label next to the form.
 // The hint then follows what the player fills in, and hides once nothing is missing. Its words come
-// from the interface-text table: "stillNeededTxt" around the list, "listAndTxt" before its last item.
+// from the interface-text table: "stillNeededTxt" around the list, "listAndTxt" before its last item,
+// "listCommaTxt" before the others.
 #include <functional>
 #include <string>
 #include <vector>

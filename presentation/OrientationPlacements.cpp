@@ -4,7 +4,8 @@
 #include "platform/engine/GameObject.h"
 
 void OrientationPlacements::Update() {
-    if (device::Screen::width() <= 0 || device::Screen::height() <= 0) return;
+    // None yet: a component added to a shown object is enabled before its scene data is set.
+    if (placements.empty() || device::Screen::width() <= 0 || device::Screen::height() <= 0) return;
     const bool landscape = device::Screen::IsLandscape();
     const bool inLobby = lobby && lobby->activeInHierarchy();
     const int placed = (landscape ? 1 : 0) + (inLobby ? 2 : 0);

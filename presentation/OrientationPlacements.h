@@ -21,6 +21,8 @@ public:
     std::vector<Placement> placements;     // scene data
     engine::Ref<engine::GameObject> lobby;  // scene data: the lobby screen, if any placement has a lobby form
 
+    // Also when it is shown, so a panel shown after the frame's updates is placed for the shape it shows in.
+    void OnEnable() override { Update(); }
     void Update() override;
 
 private:

@@ -5,7 +5,7 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/Quaternion.h"
 #include "platform/engine/Vector.h"
-#include "platform/net/RoomStream.h"
+#include "platform/net/room/RoomStream.h"
 
 class SyncImageObject : public engine::Component, public net::RoomStreamObserver {
 public:

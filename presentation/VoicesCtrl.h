@@ -12,7 +12,7 @@
 #include "platform/engine/Object.h"
 #include "platform/engine/Routine.h"
 #include "platform/media/AudioSource.h"
-#include "platform/net/HttpClient.h"
+#include "platform/net/http/HttpClient.h"
 #include "quiz/AnswersStatOngoingStates.h"
 #include "presentation/VoicesHolder.h"
 

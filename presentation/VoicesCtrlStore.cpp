@@ -11,7 +11,7 @@
 #include "platform/io/Prefs.h"
 #include "platform/io/Resources.h"
 #include "platform/io/SafeName.h"
-#include "platform/net/UrlReference.h"
+#include "platform/net/http/UrlReference.h"
 #include "presentation/VoicesBundle.h"
 #include "presentation/VoicesCtrl.h"
 

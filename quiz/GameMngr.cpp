@@ -7,10 +7,10 @@
 #include "platform/engine/MainLoop.h"
 #include "platform/engine/SingleInstance.h"
 #include "platform/engine/Time.h"
-#include "platform/net/MasterCheck.h"
-#include "platform/net/NetworkManager.h"
-#include "platform/net/Room.h"
-#include "platform/net/RoomClient.h"
+#include "platform/net/room/MasterCheck.h"
+#include "platform/net/voice/NetworkManager.h"
+#include "platform/net/room/Room.h"
+#include "platform/net/room/RoomClient.h"
 #include "platform/rx/MessageBroker.h"
 #include "presentation/SFXManager.h"
 #include "presentation/VoicesCtrl.h"
@@ -25,8 +25,8 @@
 #include "services/SendEmailWithAttach.h"
 #include "room/LobbyManager.h"
 #include "platform/io/BuildSettings.h"
-#include "platform/net/HttpForm.h"
-#include "platform/net/HttpRequest.h"
+#include "platform/net/http/HttpForm.h"
+#include "platform/net/http/HttpRequest.h"
 
 #include <algorithm>
 #include <chrono>

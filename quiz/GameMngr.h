@@ -9,9 +9,9 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Routine.h"
-#include "platform/net/HttpClient.h"
-#include "platform/net/RoomClient.h"
-#include "platform/net/RoomView.h"
+#include "platform/net/http/HttpClient.h"
+#include "platform/net/room/RoomClient.h"
+#include "platform/net/room/RoomView.h"
 #include "platform/ui/Image.h"
 #include "quiz/Reward.h"
 

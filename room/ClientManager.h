@@ -9,7 +9,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Routine.h"
-#include "platform/net/RoomView.h"
+#include "platform/net/room/RoomView.h"
 
 class ClientManager : public engine::Component {
 public:

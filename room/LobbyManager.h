@@ -6,7 +6,7 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Routine.h"
-#include "platform/net/RoomTypes.h"
+#include "platform/net/room/RoomTypes.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Text.h"

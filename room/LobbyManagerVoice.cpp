@@ -3,8 +3,8 @@
 #include "chat/VoiceChatManager.h"
 #include "chat/VoiceServiceManager.h"
 #include "platform/engine/Log.h"
-#include "platform/net/Room.h"
-#include "platform/net/RoomClient.h"
+#include "platform/net/room/Room.h"
+#include "platform/net/room/RoomClient.h"
 #include "platform/ui/Focus.h"
 #include "room/LobbyManager.h"
 

@@ -9,7 +9,7 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Routine.h"
-#include "platform/net/RoomView.h"
+#include "platform/net/room/RoomView.h"
 #include "content/CategoryAPI.h"
 #include "quiz/Quiz.h"
 #include "quiz/User.h"

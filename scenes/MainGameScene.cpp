@@ -3,7 +3,7 @@
 #include "content/UpdateAPIManager.h"
 #include "content/UpdateDataParser.h"
 #include "platform/engine/GameObject.h"
-#include "platform/net/RoomView.h"
+#include "platform/net/room/RoomView.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/GridLayoutGroup.h"
@@ -40,6 +40,7 @@
 #include "scenes/TextAndMotion.h"
 #include "scenes/OnScreenKeyboard.h"
 #include "scenes/LobbyLandscape.h"
+#include "scenes/ScreensLandscape.h"
 #include "scenes/QuizLayouts.h"
 #include "scenes/SceneBehaviours.h"
 #include "scenes/SceneKit.h"
@@ -156,6 +157,7 @@ void BuildMainGame(engine::Scene&) {
     // The on-screen keyboard, over the chat panel whose field it may type into.
     BuildOnScreenKeyboard(*canvasObject);
     PlaceLobbyForLandscape(*canvasObject, entry);
+    PlaceScreensForLandscape(*canvasObject, screens);
     FitPortraitScreens(*canvasObject, screens);
     auto* rightToLeft = managers->AddComponent<ArabicTranslatorCtrl>();
     rightToLeft->UIRoots = {canvasObject};

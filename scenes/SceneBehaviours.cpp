@@ -1,6 +1,6 @@
 #include "scenes/SceneBehaviours.h"
 
-#include "platform/net/RoomView.h"
+#include "platform/net/room/RoomView.h"
 #include "platform/rx/Observable.h"
 #include "platform/ui/RichText.h"
 #include "presentation/ArabicAutoUpdateTextTMP.h"
@@ -31,7 +31,7 @@ ui::Text* LabelAt(engine::GameObject& root, const char* path) {
 engine::GameObject* AddHostPointer(engine::GameObject& playersList) {
     auto* pointer = Box("HostPointer", &playersList, 950, 10, 90, 90);
     auto* image = AddImage(*pointer, kRed, Artwork::Disc());
-    Label("Caption", pointer, "Host", 26, kWhite);
+    Label("Caption", pointer, Caption{"hostPointerTxt"}, 26, kWhite);
     auto* view = pointer->AddComponent<net::RoomView>();
     view->viewId = kHostPointerView;
     view->observedComponents.emplace_back(pointer->AddComponent<SyncImageObject>());

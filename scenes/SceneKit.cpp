@@ -50,6 +50,18 @@ void PlaceByShape(OrientationPlacements& root, engine::GameObject* object, bool 
     root.placements.push_back(placement);
 }
 
+OrientationPlacements& PlaceForLandscape(engine::GameObject& panel, std::initializer_list<LandscapePart> parts) {
+    auto* placements = panel.GetComponent<OrientationPlacements>();
+    if (!placements) placements = panel.AddComponent<OrientationPlacements>();
+    for (const LandscapePart& part : parts) {
+        engine::GameObject* object = panel.FindChild(part.path);
+        if (!object) continue;
+        PlaceByShape(*placements, object, false, part.x, part.y, part.scale, true);
+        if (part.width > 0) placements->placements.back().landscape.sizeDelta = {part.width, part.height};
+    }
+    return *placements;
+}
+
 void AlsoInLobby(OrientationPlacements& root, float portraitY, float landscapeX, float landscapeY) {
     OrientationPlacements::Placement& placement = root.placements.back();
     placement.lobbyPortrait = placement.portrait;

@@ -2,6 +2,7 @@
 // Small builders for scene objects: placed rectangles, pictures, labels and buttons. Positions are
 // given from the parent's top-left corner, y downwards, as a layout drawing reads.
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
 
@@ -46,6 +47,15 @@ engine::GameObject* Hidden(engine::GameObject* object);
 // placements apply them.
 void PlaceByShape(OrientationPlacements& root, engine::GameObject* object, bool centred, float x, float y,
                   float scale = 1, bool landscapeCentred = false);
+// A part of a panel, by path, and its landscape placement: its top-left corner at x, y of a 1920-wide band in
+// the middle of the panel, at `scale`; a width and height other than 0 replace its size there.
+struct LandscapePart {
+    const char* path;
+    float x, y, scale = 1, width = 0, height = 0;
+};
+// Gives the panel's parts their landscape placements (and keeps their portrait ones) through placements on
+// the panel itself, so the panel fills a landscape screen instead of showing as a portrait column.
+OrientationPlacements& PlaceForLandscape(engine::GameObject& panel, std::initializer_list<LandscapePart> parts);
 // Gives the placement recorded last, while the root's lobby shows, the top at `portraitY` in portrait and
 // the top-left corner at x, y in landscape.
 void AlsoInLobby(OrientationPlacements& root, float portraitY, float landscapeX, float landscapeY);

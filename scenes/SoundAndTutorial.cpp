@@ -1,6 +1,7 @@
 #include "scenes/SoundAndTutorial.h"
 
 #include "content/ContentSelection.h"
+#include "content/InterfaceText.h"
 #include "content/UpdateAPIManager.h"
 #include "platform/media/AudioClip.h"
 #include "platform/media/AudioSource.h"
@@ -82,11 +83,12 @@ void BuildMusicButtons(SFXManager& sound, engine::GameObject& gameHeader, engine
     // The stored mute switch "CanPlayBG", kept across starts; its caption follows the stored value.
     auto* mute = Box("MuteMusicButton", &registrationCanvas, 60, 1720, 300, 80);
     mute->SetAsFirstSibling();  // under the registration canvas's own views, like the tutorial button
-    AddButton(*mute, kInk, "Mute music", 30, kWhite);
+    AddButton(*mute, kInk, content::InterfaceText("muteMusicBtnTxt"), 30, kWhite);
     engine::Ref<ui::Text> caption(mute->FindChild("Caption")->GetComponent<ui::Text>());
     rx::EveryUpdate()
         .Subscribe([caption](int64_t) {
-            if (caption) caption->text = io::Prefs::GetInt("CanPlayBG") == 1 ? "Mute music" : "Music muted";
+            const bool playing = io::Prefs::GetInt("CanPlayBG") == 1;
+            if (caption) caption->text = content::InterfaceText(playing ? "muteMusicBtnTxt" : "musicMutedTxt");
         })
         .AddTo(sound);
     engine::Ref<SFXManager> target(&sound);
@@ -161,7 +163,7 @@ void BuildTutorialPanel(engine::GameObject& canvas, engine::GameObject& registra
     });
     auto* rounds = Box("RoundTutorialButton", &registrationCanvas, 720, 1720, 300, 80);
     rounds->SetAsFirstSibling();
-    AddButton(*rounds, kSky, "How to play", 36, kWhite);
+    AddButton(*rounds, kSky, Caption{"howToPlayBtnTxt"}, 36, kWhite);
     OnClick(*rounds, [target] {
         if (target) target->ShowVideoRoundTutorial();
     });

@@ -1,7 +1,7 @@
 #pragma once
 // The chat half of one quiz-server connection (ServiceConnection.h): a device's chat client on a link of its own.
-#include "platform/net/ChatCore.h"
-#include "platform/net/ChatMessageCodec.h"
+#include "platform/net/chat/ChatCore.h"
+#include "platform/net/chat/ChatMessageCodec.h"
 #include "server/ServiceConnection.h"
 
 namespace server {

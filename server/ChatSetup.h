@@ -4,7 +4,7 @@
 // or, without one, random for this run. The key is never logged.
 #include <string>
 
-#include "platform/net/ChatCore.h"
+#include "platform/net/chat/ChatCore.h"
 #include "server/ServerOptions.h"
 
 namespace server {

@@ -1,9 +1,9 @@
 #include "server/ClientSession.h"
 
 #include "platform/engine/Log.h"
-#include "platform/net/ChatMessageCodec.h"
-#include "platform/net/RoomMessageCodec.h"
-#include "platform/net/VoiceMessageCodec.h"
+#include "platform/net/chat/ChatMessageCodec.h"
+#include "platform/net/room/RoomMessageCodec.h"
+#include "platform/net/voice/VoiceMessageCodec.h"
 
 namespace server {
 namespace websocket = boost::beast::websocket;

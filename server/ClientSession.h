@@ -12,8 +12,8 @@
 #include <string>
 
 #include "platform/net/ClientLog.h"
-#include "platform/net/RoomCore.h"
-#include "platform/net/WebSocketChannel.h"
+#include "platform/net/room/RoomCore.h"
+#include "platform/net/websocket/WebSocketChannel.h"
 #include "server/ChatConnection.h"
 #include "server/CoreBacklog.h"
 #include "server/RoomEventLog.h"

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "platform/net/ClientLog.h"
-#include "platform/net/RoomMessages.h"
+#include "platform/net/room/RoomMessages.h"
 
 namespace server {
 

@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "platform/net/ClientLog.h"
-#include "platform/net/RoomCore.h"
+#include "platform/net/room/RoomCore.h"
 #include "server/ClientSession.h"
 #include "server/ServerOptions.h"
 

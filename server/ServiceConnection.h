@@ -14,8 +14,8 @@
 #include <utility>
 
 #include "platform/net/ClientLog.h"
-#include "platform/net/RoomTypes.h"
-#include "platform/net/WebSocketChannel.h"
+#include "platform/net/room/RoomTypes.h"
+#include "platform/net/websocket/WebSocketChannel.h"
 
 namespace server {
 

@@ -1,8 +1,8 @@
 #pragma once
 // The voice half of one quiz-server connection (ServiceConnection.h): a device's voice link, a WebSocket of its
 // own whose texts all start with "voice".
-#include "platform/net/VoiceCore.h"
-#include "platform/net/VoiceMessageCodec.h"
+#include "platform/net/voice/VoiceCore.h"
+#include "platform/net/voice/VoiceMessageCodec.h"
 #include "server/ServiceConnection.h"
 
 namespace server {

@@ -5,7 +5,7 @@
 // logged.
 #include <string>
 
-#include "platform/net/VoiceCore.h"
+#include "platform/net/voice/VoiceCore.h"
 #include "server/ServerOptions.h"
 
 namespace server {

@@ -10,7 +10,7 @@
 #include "platform/io/Files.h"
 #include "platform/io/SafeName.h"
 #include "platform/media/ImageCodec.h"
-#include "platform/net/HttpClient.h"
+#include "platform/net/http/HttpClient.h"
 
 namespace {
 

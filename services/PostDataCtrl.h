@@ -9,7 +9,7 @@
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Routine.h"
-#include "platform/net/HttpClient.h"
+#include "platform/net/http/HttpClient.h"
 #include "services/report/GeneralStatReport.h"
 
 class PostDataCtrl : public engine::Component {

@@ -8,7 +8,7 @@
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Routine.h"
-#include "platform/net/HttpClient.h"
+#include "platform/net/http/HttpClient.h"
 #include "platform/rx/Subscription.h"
 
 class PostOfflineDataCtrl : public engine::Component {

@@ -7,7 +7,7 @@
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Object.h"
-#include "platform/net/SmtpClient.h"
+#include "platform/net/mail/SmtpClient.h"
 
 class SendEmailWithAttach : public engine::Component {
 public:

@@ -2,8 +2,8 @@
 
 #include <boost/beast/core/flat_buffer.hpp>
 
-#include "platform/net/DeviceKey.h"
-#include "platform/net/RoomMessageCodec.h"
+#include "platform/net/room/DeviceKey.h"
+#include "platform/net/room/RoomMessageCodec.h"
 
 namespace bench {
 namespace beast = boost::beast;

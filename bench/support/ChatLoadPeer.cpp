@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "platform/net/ChatMessageCodec.h"
+#include "platform/net/chat/ChatMessageCodec.h"
 
 namespace bench {
 

@@ -9,7 +9,7 @@
 
 #include "bench/support/LoadLink.h"
 #include "bench/support/LoadTally.h"
-#include "platform/net/ChatMessages.h"
+#include "platform/net/chat/ChatMessages.h"
 
 namespace bench {
 

@@ -1,6 +1,6 @@
 #include "bench/support/ShownQuestion.h"
 
-#include "platform/net/Room.h"
+#include "platform/net/room/Room.h"
 #include "platform/text/Utf8.h"
 #include "quiz/AnswerButton.h"
 #include "quiz/QuizMngr.h"

@@ -5,8 +5,8 @@
 
 #include "platform/engine/LogCapture.h"
 #include "platform/engine/MainLoop.h"
-#include "platform/net/EmbeddedRoomClient.h"
-#include "platform/net/RoomCore.h"
+#include "platform/net/room/EmbeddedRoomClient.h"
+#include "platform/net/room/RoomCore.h"
 #include "tests/support/TempFolders.h"
 
 namespace bench {

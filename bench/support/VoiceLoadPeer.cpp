@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "platform/net/VoiceMessageCodec.h"
+#include "platform/net/voice/VoiceMessageCodec.h"
 
 namespace bench {
 

@@ -12,7 +12,7 @@
 
 #include "bench/support/LoadLink.h"
 #include "bench/support/LoadTally.h"
-#include "platform/net/VoiceMessages.h"
+#include "platform/net/voice/VoiceMessages.h"
 
 namespace bench {
 

@@ -6,7 +6,7 @@
 #include "platform/io/DataFolder.h"
 #include "platform/io/Files.h"
 #include "platform/io/Json.h"
-#include "platform/net/HttpClient.h"
+#include "platform/net/http/HttpClient.h"
 
 namespace device {
 namespace {

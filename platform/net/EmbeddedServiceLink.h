@@ -6,7 +6,7 @@
 #include <variant>
 #include <vector>
 
-#include "platform/net/RoomTypes.h"
+#include "platform/net/room/RoomTypes.h"
 
 namespace net {
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/engine/Log.h"
-#include "platform/net/ServiceSocket.h"
+#include "platform/net/websocket/ServiceSocket.h"
 
 namespace net {
 

@@ -1,6 +1,6 @@
 #pragma once
 // The answer to a report upload, shared by the session report and the saved-report upload.
-#include "platform/net/HttpRequest.h"
+#include "platform/net/http/HttpRequest.h"
 
 namespace reporting {
 

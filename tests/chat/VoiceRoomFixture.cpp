@@ -3,7 +3,7 @@
 #include "content/UpdateDataParser.h"
 #include "platform/engine/GameObject.h"
 #include "platform/io/Prefs.h"
-#include "platform/net/Room.h"
+#include "platform/net/room/Room.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RichText.h"

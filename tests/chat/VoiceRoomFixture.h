@@ -10,7 +10,7 @@
 #include "chat/TextChatUI.h"
 #include "chat/VoiceChatManager.h"
 #include "chat/VoiceServiceManager.h"
-#include "platform/net/VoiceClient.h"
+#include "platform/net/voice/VoiceClient.h"
 #include "room/LobbyManager.h"
 #include "tests/support/RoomDevicesFixture.h"
 #include "tests/support/TempFolders.h"

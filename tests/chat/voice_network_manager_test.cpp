@@ -5,7 +5,7 @@
 #include "chat/VoiceMatchControls.h"
 #include "chat/VoiceServiceNetworkManager.h"
 #include "platform/engine/GameObject.h"
-#include "platform/net/Room.h"
+#include "platform/net/room/Room.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "tests/chat/VoiceRoomFixture.h"

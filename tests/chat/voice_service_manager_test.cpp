@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/engine/GameObject.h"
-#include "platform/net/Room.h"
+#include "platform/net/room/Room.h"
 #include "tests/chat/VoiceRoomFixture.h"
 
 namespace {

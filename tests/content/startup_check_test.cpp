@@ -5,8 +5,8 @@
 #include "content/AutoUpdateFromApiCtrl.h"
 #include "platform/engine/MainLoop.h"
 #include "platform/io/Files.h"
-#include "platform/net/Room.h"
-#include "platform/net/RoomClient.h"
+#include "platform/net/room/Room.h"
+#include "platform/net/room/RoomClient.h"
 #include "tests/content/content_fixture.h"
 
 namespace {

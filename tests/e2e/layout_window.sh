@@ -22,10 +22,7 @@ trap cleanup EXIT
 mkdir -p "$outdir"
 rm -f "$outdir"/*.png
 
-Xvfb -displayfd 3 -screen 0 1600x1200x24 -nolisten tcp 3>"$work/display" 2>"$work/Xvfb.log" &
-xvfb_pid=$!
-display=$(await_line "$work/display" '^\([0-9][0-9]*\)$' 10) || fail "Xvfb did not start"
-export DISPLAY=":$display"
+start_xvfb
 
 # As in the real-window run: the display's libraries keep a few allocations at exit that are not ours.
 coproc LAYOUT { ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0" "$tool" "$work/data" 2>"$work/tool.log"; }

@@ -28,11 +28,7 @@ trap cleanup EXIT
 mkdir -p "$outdir"
 rm -f "$outdir"/*.png
 
-# Xvfb picks a free display number itself and writes it to the descriptor it is given.
-Xvfb -displayfd 3 -screen 0 1600x1200x24 -nolisten tcp 3>"$work/display" 2>"$work/Xvfb.log" &
-xvfb_pid=$!
-display=$(await_line "$work/display" '^\([0-9][0-9]*\)$' 10) || fail "Xvfb did not start"
-export DISPLAY=":$display"
+start_xvfb
 
 "$server" --port 0 --bind 127.0.0.1 >"$work/server.out" 2>"$work/server.log" &
 server_pid=$!

@@ -15,10 +15,10 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/net/DeviceKey.h"
+#include "platform/net/room/DeviceKey.h"
 #include "platform/net/NetworkAddress.h"
-#include "platform/net/RoomMessageCodec.h"
-#include "platform/net/WebSocketChannel.h"
+#include "platform/net/room/RoomMessageCodec.h"
+#include "platform/net/websocket/WebSocketChannel.h"
 
 namespace {
 

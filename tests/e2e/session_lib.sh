@@ -32,6 +32,16 @@ await_line() {
   return 1
 }
 
+# Starts Xvfb on a free display (it picks the number itself and writes it to the descriptor it is given),
+# exports DISPLAY and keeps its pid in xvfb_pid.
+start_xvfb() {
+  Xvfb -displayfd 3 -screen 0 1600x1200x24 -nolisten tcp 3>"$work/display" 2>"$work/Xvfb.log" &
+  xvfb_pid=$!
+  local display
+  display=$(await_line "$work/display" '^\([0-9][0-9]*\)$' 10) || fail "Xvfb did not start"
+  export DISPLAY=":$display"
+}
+
 start_servers() {
   "$server" --port 0 --bind 127.0.0.1 >"$work/server.out" 2>"$work/server.log" &
   server_pid=$!
@@ -42,20 +52,32 @@ start_servers() {
 }
 
 # The content a download of the campaign "Quillora" leaves behind, holding the built-in questions and
-# category pictures, so the devices play the built-in set with a content server set.
+# category pictures, so the devices play the built-in set with a content server set. The held campaigns
+# document carries the same questions, answers and categories in English, so the question files the
+# devices rebuild from it a few seconds after start hold what was seeded.
 seed_campaign() {
-  local root="$work/$1/UpdateData" assets="$here/../../assets/Quiz" characters="" questions="" code name
+  local root="$work/$1/UpdateData" assets="$here/../../assets/Quiz" code
   mkdir -p "$root/Questions/Quillora/en" "$root/CharactersImgs/Quillora"
   cp "$assets/Question.json" "$root/Questions/Quillora/en/Question.json"
   for code in 1 2 3 4 5 6; do
     cp "$assets/Categories/$code.png" "$root/CharactersImgs/Quillora/$((code - 1)).png"
-    name=$(grep -m1 -B2 "\"catgryCode\": \"$code\"" "$assets/Question.json" | sed -n 's/.*"categoryName": "\(.*\)",/\1/p')
-    characters+="${characters:+,}{\"name\":\"$name\",\"code\":\"$code\"}"
-    questions+="${questions:+,}{\"id\":$code,\"category\":{\"name\":\"$name\"}}"
   done
-  printf '{"campaigns":[{"id":6,"name":"Quillora","distributionModel":"B2C","compatibleGames":["Quillora"],"translations":[{"language":"en"}],"characters":[%s],"questions":[%s]}]}' \
-    "$characters" "$questions" >"$root/api_json"
+  jq -c 'def en(f): [{language: "en"} + f];
+    {campaigns: [{id: 6, name: "Quillora", distributionModel: "B2C", compatibleGames: ["Quillora"],
+      translations: en({}),
+      characters: ([.questionList[] | {name: .categoryName, code: .catgryCode}] | unique_by(.code)
+                   | map(. + {translations: en({name})})),
+      questions: [.questionList[] | {id,
+        category: {id: .categoryID, name: .categoryName, translations: en({name: .categoryName})},
+        translations: en({text: .question}),
+        answers: [.answers[] | {isCorrect, translations: en({answer})}]}]}]}' \
+    "$assets/Question.json" >"$root/api_json"
   printf '{"SelectedCampaignPrefs":"Quillora","SelectedLanguagePrefs":"en","DownloadStatus":"Successful"}' >"$work/$1/settings.json"
+}
+
+# What a question file holds for play, one question a line: id, category code and name, text, answers.
+question_content() {
+  jq -c '.questionList[] | [.id, .catgryCode, .categoryName, .question, [.answers[] | [.answer, .isCorrect]]]' "$1"
 }
 
 # Input-script lines: register as NAME and enter a room.

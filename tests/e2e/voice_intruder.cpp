@@ -17,10 +17,10 @@
 #include <vector>
 
 #include "platform/net/NetworkAddress.h"
-#include "platform/net/NetworkRoomClient.h"
-#include "platform/net/VoiceMessageCodec.h"
-#include "platform/net/VoiceNames.h"
-#include "platform/net/WebSocketChannel.h"
+#include "platform/net/room/NetworkRoomClient.h"
+#include "platform/net/voice/VoiceMessageCodec.h"
+#include "platform/net/voice/VoiceNames.h"
+#include "platform/net/websocket/WebSocketChannel.h"
 
 namespace {
 

@@ -87,6 +87,15 @@ for name in "${finishers[@]}"; do
   [ "$(ranking "$(panel_of "$name")")" = "$(ranking "$panel")" ] || fail "$name's panel shows '$(panel_of "$name")', not '$panel'"
 done
 [ "$(wc -w <<<"$reference")" -eq "$questions" ] || fail "the sequence holds $(wc -w <<<"$reference") questions, not $questions"
+# Each device rebuilt its question file from the held campaigns document after start; it still holds the
+# seeded questions.
+seeded=$(question_content "$here/../../assets/Quiz/Question.json")
+for name in "${finishers[@]}"; do
+  file="$work/$name/UpdateData/Questions/Quillora/en/Question.json"
+  [ "$file" -nt "$work/$name/UpdateData/api_json" ] || fail "$name did not rebuild its question file"
+  [ "$(question_content "$file")" = "$seeded" ] || fail "$name's rebuilt question file is not the seeded one:" \
+    "$(diff <(echo "$seeded") <(question_content "$file") | head -n 4)"
+done
 for name in "${finishers[@]}"; do
   grep -q "^$name," "$work/$name/SpinningPlayers.csv" 2>/dev/null || fail "$name's wheel spins were not logged"
 done

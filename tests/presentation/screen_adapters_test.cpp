@@ -1,6 +1,6 @@
 // The screen adapters: the aspect factor clamped into the adapters' range, per-frame scale and height moved
 // from each element's value at the biggest ratio to its value at the smallest, the character screen placed
-// once, a minimised window changing nothing, and the camera sized to its units.
+// once, a minimised window changing nothing, the camera sized to its units, and the placements by shape.
 #include <gtest/gtest.h>
 
 #include "platform/engine/GameObject.h"
@@ -9,6 +9,7 @@
 #include "platform/render/Camera.h"
 #include "presentation/CanvasOrientationFit.h"
 #include "presentation/LeaderboardScreenAdj.h"
+#include "presentation/OrientationPlacements.h"
 #include "presentation/PortraitScreenFit.h"
 #include "presentation/ScreenAdjuster.h"
 #include "presentation/ScreenAdjusterQuizView.h"
@@ -256,6 +257,27 @@ TEST_F(Adjusters, APopupShowsItsBandAtTheFullHeightOfALandscapeScreenAndFillsAga
     Frame();
     EXPECT_EQ(ui::WorldRect(*panel), (engine::Rect{0, 0, 1080, 1920}));
     EXPECT_EQ(fit->ColumnScale(), 0);
+}
+
+// A panel turned while hidden: its parts take the shape's placement as it shows, before a frame draws it
+// (a routine may show it after the frame's updates), and their portrait one again after a turn back.
+TEST_F(Adjusters, APanelShownAfterATurnIsPlacedForTheNewShapeAsItShows) {
+    Resize(1080, 1920);
+    auto* panel = engine::GameObject::Create("Panel");
+    auto* part = engine::GameObject::Create("Part", panel);
+    engine::RectTransform portrait = part->rect, landscape = part->rect;
+    portrait.anchoredPosition = {0, -300};
+    landscape.anchoredPosition = {500, -40};
+    panel->AddComponent<OrientationPlacements>()->placements.push_back({part, portrait, landscape, {}, {}});
+    Frame();
+    EXPECT_EQ(part->rect.anchoredPosition, portrait.anchoredPosition);
+    for (const auto& [width, height, expected] : {std::tuple{1920, 1080, landscape}, std::tuple{1080, 1920, portrait}}) {
+        panel->SetActive(false);
+        Resize(width, height);
+        Frame();
+        panel->SetActive(true);
+        EXPECT_EQ(part->rect.anchoredPosition, expected.anchoredPosition) << width << "x" << height;
+    }
 }
 
 }  // namespace

@@ -16,7 +16,7 @@
 #include "platform/io/Files.h"
 #include "platform/io/Json.h"
 #include "platform/io/Prefs.h"
-#include "platform/net/RoomView.h"
+#include "platform/net/room/RoomView.h"
 #include "quiz/GameMngr.h"
 #include "quiz/Globals.h"
 #include "quiz/QuizLoader.h"

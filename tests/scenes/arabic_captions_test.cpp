@@ -17,6 +17,7 @@
 #include "platform/io/Prefs.h"
 #include "platform/media/ImageCodec.h"
 #include "platform/render/OffscreenBackend.h"
+#include "platform/text/Utf8.h"
 #include "platform/ui/CanvasSpace.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/LayoutGroup.h"
@@ -32,6 +33,7 @@ namespace {
 using testsupport::ArabicInterfaceTexts;
 
 const std::string kForm = "MainCanvas/RegistrationCanvas/CreateJoinRoom/";
+const std::string kMusicSwitch = "MainCanvas/RegistrationCanvas/MuteMusicButton/Caption";
 
 std::vector<UITextCaption*> Captions() { return engine::MainLoop::Current().FindObjectsOfType<UITextCaption>(true); }
 
@@ -74,13 +76,12 @@ std::string Overflow(const ui::Text& label) {
     return what.empty() ? "" : label.gameObject().Path() + " \"" + label.text + "\": " + what;
 }
 
-// Whether a displayed text is joined Arabic: presentation forms and no letter of the base block.
+// Whether a displayed text is joined Arabic: presentation forms and no letter of the base block (its
+// punctuation, the Arabic comma say, has no presentation form and stays).
 bool Joined(const std::string& text) {
-    const bool forms = text.find('\xEF') != std::string::npos;
-    const bool baseLetters = std::any_of(text.begin(), text.end(), [](char c) {
-        const auto byte = static_cast<unsigned char>(c);
-        return byte >= 0xD8 && byte <= 0xDB;
-    });
+    const std::vector<char32_t> points = text::DecodeUtf8(text);
+    const bool forms = std::any_of(points.begin(), points.end(), [](char32_t c) { return c >= 0xFB50 && c <= 0xFEFC; });
+    const bool baseLetters = std::any_of(points.begin(), points.end(), [](char32_t c) { return c >= 0x0621 && c <= 0x064A; });
     return forms && !baseLetters;
 }
 
@@ -107,6 +108,19 @@ protected:
         const ui::Text* copy = play ? CopyOf(*play->GetComponent<ui::Text>()) : nullptr;
         return copy && !copy->text.empty();
     }
+    // Taps Play on the empty form, so the hint under it says everything the form still needs.
+    void ShowMissingInputHint() {
+        const auto shown = [] {
+            const engine::GameObject* play = engine::GameObject::Find(kForm + "Play");
+            return play && play->activeInHierarchy();
+        };
+        ASSERT_TRUE(RunUntil(shown, 15));
+        testsupport::PressAndRelease(loop, *engine::GameObject::Find(kForm + "Play"));
+        Advance(0.1);  // shaped after a physics step
+        ASSERT_TRUE(Hint().gameObject().activeSelf());
+    }
+    static const ui::Text& Hint() { return *engine::GameObject::Find(kForm + "MissingInput")->GetComponent<ui::Text>(); }
+    static const ui::Text& MusicSwitch() { return *engine::GameObject::Find(kMusicSwitch)->GetComponent<ui::Text>(); }
     // Every caption in view shows joined, right-to-left text that fits its control.
     void ExpectShownCaptionsJoinedAndFitting() {
         int shown = 0;
@@ -160,15 +174,40 @@ TEST_F(ArabicCaptions, RegistrationViewAndQuestionScreenShowTheTablesArabic) {
     KeepScreenshot("arabic-question.png");
 }
 
+// The texts the scene sets itself rather than marks as captions: the hint under Play, its list joined
+// by the table's comma and "and", and the music switch, whose text says how the stored switch stands.
+TEST_F(ArabicCaptions, TheMissingInputHintAndTheMusicSwitchShowTheTablesArabicRightToLeft) {
+    LoadArabicCampaign(ArabicInterfaceTexts());
+    ASSERT_TRUE(RunUntil([&] { return FormShaped(); }, 15));
+    ShowMissingInputHint();
+    EXPECT_EQ(Hint().text, "ما زال مطلوبا: اسمك، بريد إلكتروني صحيح، قسمك وموافقتك على الشروط.");
+    ASSERT_TRUE(CopyOf(Hint())) << "the hint shows no right-to-left copy";
+    EXPECT_TRUE(Joined(CopyOf(Hint())->text)) << CopyOf(Hint())->text;
+    EXPECT_EQ(Overflow(*CopyOf(Hint())), "");
+    KeepScreenshot("arabic-registration-hint.png");
+
+    for (const auto& [stored, said] : {std::pair{1, "كتم الموسيقى"}, std::pair{0, "الموسيقى مكتومة"}}) {
+        io::Prefs::SetInt("CanPlayBG", stored);
+        Advance(0.1);
+        EXPECT_EQ(MusicSwitch().text, said);
+        ASSERT_TRUE(CopyOf(MusicSwitch()));
+        EXPECT_TRUE(Joined(CopyOf(MusicSwitch())->text)) << CopyOf(MusicSwitch())->text;
+        EXPECT_EQ(Overflow(*CopyOf(MusicSwitch())), "");
+    }
+}
+
 TEST_F(ArabicCaptions, ATableChangeWhileArabicShowsReachesEveryKindOfCaption) {
     LoadArabicCampaign(ArabicInterfaceTexts());
     ASSERT_TRUE(RunUntil([&] { return FormShaped(); }, 15));
+    ShowMissingInputHint();
     ui::Text* play = engine::GameObject::Find(kForm + "Play/Caption")->GetComponent<ui::Text>();
     ui::Text* hint = engine::GameObject::Find(kForm + "PlayerForm/Name/Placeholder")->GetComponent<ui::Text>();
 
     auto changed = ArabicInterfaceTexts();
     changed["playBtnTxt"] = "هيا";
     changed["nameHintTxt"] = "الاسم الكامل";
+    changed["needNameTxt"] = "اسمك الكامل";
+    changed["muteMusicBtnTxt"] = "أوقف الموسيقى";
     testsupport::WriteArabicInterfaceTexts(data / "UpdateData", changed);
     UpdateAPIManager::Instance->LoadUIInterfaceText();
     Advance(0.5);
@@ -176,6 +215,10 @@ TEST_F(ArabicCaptions, ATableChangeWhileArabicShowsReachesEveryKindOfCaption) {
     EXPECT_TRUE(Joined(CopyOf(*play)->text)) << CopyOf(*play)->text;
     EXPECT_EQ(LogicalText(*hint), "الاسم الكامل");
     EXPECT_TRUE(Joined(hint->text)) << hint->text;
+    EXPECT_EQ(Hint().text, "ما زال مطلوبا: اسمك الكامل، بريد إلكتروني صحيح، قسمك وموافقتك على الشروط.");
+    EXPECT_TRUE(Joined(CopyOf(Hint())->text)) << CopyOf(Hint())->text;
+    EXPECT_EQ(MusicSwitch().text, "أوقف الموسيقى");
+    EXPECT_TRUE(Joined(CopyOf(MusicSwitch())->text)) << CopyOf(MusicSwitch())->text;
 }
 
 TEST_F(ArabicCaptions, TheCampaignListShowsItsRowsJoinedAndPicksTheLogicalName) {
@@ -221,6 +264,15 @@ TEST_F(ArabicCaptions, EnglishCaptionsFitTheirControls) {
     for (auto* caption : Captions()) {
         EXPECT_EQ(LabelOf(*caption)->text, content::BuiltInInterfaceText(caption->identifier));
         EXPECT_EQ(Overflow(*LabelOf(*caption)), "");
+    }
+    ShowMissingInputHint();
+    EXPECT_EQ(Hint().text, "Still needed: your name, a valid e-mail address, your division and your consent to the terms.");
+    EXPECT_EQ(Overflow(Hint()), "");
+    for (const auto& [stored, said] : {std::pair{1, "Mute music"}, std::pair{0, "Music muted"}}) {
+        io::Prefs::SetInt("CanPlayBG", stored);
+        Frame();
+        EXPECT_EQ(MusicSwitch().text, said);
+        EXPECT_EQ(Overflow(MusicSwitch()), "");
     }
 }
 

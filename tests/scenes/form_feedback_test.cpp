@@ -33,14 +33,7 @@ protected:
         return *GameObject::Find(kForm + "PlayerForm/" + name)->GetComponent<ui::InputField>();
     }
     // A real press and release on Play, as a finger gives it.
-    void PressPlay() {
-        const engine::Vec2 centre = ui::WorldRect(*GameObject::Find(kForm + "Play")).center();
-        auto& events = *ui::EventSystem::Instance;
-        events.PointerDown({centre, centre});
-        events.PointerUp({centre, centre});
-        events.PointerClick(centre, centre);
-        Frame();
-    }
+    void PressPlay() { testsupport::PressAndRelease(loop, *GameObject::Find(kForm + "Play")); }
 };
 
 TEST_F(FormFeedback, PlayOnAnIncompleteFormSaysWhatIsMissing) {

@@ -1,6 +1,7 @@
 // The main scene's screens checked on a 9:16 phone, a 3:4 tablet and a landscape window: no control that
 // a click reaches overlaps another, leaves the screen or lies over a label, from the registration form to
-// the end of the session, with the chat open and over every popup. Every popup has a way out.
+// the end of the session, with the chat open and over every popup; the screens over the lobby and the
+// game keep their text readable in every shape. Every popup has a way out.
 // Set LAYOUT_SHOTS to a folder to keep a picture of every state and shape checked.
 #include <gtest/gtest.h>
 
@@ -20,9 +21,11 @@
 #include "platform/ui/CanvasSpace.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/EventSystem.h"
+#include "presentation/ArabicText.h"
 #include "quiz/GameMngr.h"
 #include "quiz/GameUIMngr.h"
 #include "quiz/QuizMngr.h"
+#include "tests/support/ArabicCampaign.h"
 #include "tests/support/GeneralQuestion.h"
 #include "tests/support/LayoutCheck.h"
 #include "tests/support/MainGameFixture.h"
@@ -33,6 +36,8 @@ struct Shape {
     const char* name;
     int width, height;
 };
+// The smallest text, in pixels, of the screens that arrange themselves for every shape.
+constexpr float kReadable = 16;
 constexpr Shape kShapes[] = {{"9x16", 540, 960}, {"3x4", 720, 960}, {"landscape", 960, 540}, {"4x3", 1024, 768}, {"21x9", 1260, 540}};
 
 std::string Joined(const std::vector<std::string>& lines) {
@@ -45,16 +50,19 @@ class LayoutCheck : public testsupport::MainGameFixture {
 protected:
     ~LayoutCheck() override { testsupport::ShowOnScreen(1080, 1920); }
 
-    // The faults of what is shown now in every shape; the shape is left portrait 9:16.
-    std::vector<std::string> FaultsInEveryShape(const std::string& state) {
+    // The faults of what is shown now in every shape, text smaller than `minimumTextPixels` among them; the
+    // shape is left portrait 9:16.
+    std::vector<std::string> FaultsInEveryShape(const std::string& state, float minimumTextPixels = 0) {
         std::vector<std::string> faults;
         for (const Shape& shape : kShapes) {
             testsupport::ShowOnScreen(shape.width, shape.height);
             Frame();
             Frame();
             Keep(state, shape);
-            for (const auto& fault : testsupport::LayoutFaults())
-                faults.push_back(state + " in " + shape.name + ": " + fault);
+            auto found = testsupport::LayoutFaults();
+            if (minimumTextPixels > 0)
+                for (auto& small : testsupport::SmallTexts(minimumTextPixels)) found.push_back(std::move(small));
+            for (const auto& fault : found) faults.push_back(state + " in " + shape.name + ": " + fault);
         }
         testsupport::ShowOnScreen(kShapes[0].width, kShapes[0].height);
         Frame();
@@ -69,9 +77,89 @@ protected:
         io::Files::WriteAll(std::filesystem::path(folder) / (state + "-" + shape.name + ".png"),
                             {reinterpret_cast<const char*>(png.data()), png.size()});
     }
-    void ExpectClean(const std::string& state) {
-        const auto faults = FaultsInEveryShape(state);
+    void ExpectClean(const std::string& state, float minimumTextPixels = 0) {
+        const auto faults = FaultsInEveryShape(state, minimumTextPixels);
         EXPECT_TRUE(faults.empty()) << Joined(faults);
+    }
+    // Plays a game from the form to the end of the session and checks every screen and state on the way,
+    // naming each state after `prefix`.
+    void CheckEveryScreenOfAGame(const std::string& prefix) {
+        ASSERT_TRUE(RunUntil([&] { return Shown("MainCanvas/RegistrationCanvas/CreateJoinRoom/PlayerForm/Name"); }, 15));
+        ExpectClean(prefix + "form");
+        for (int tap = 0; tap < 5; ++tap) {
+            ASSERT_TRUE(Click("MainCanvas/RegistrationCanvas/SettingsTap"));
+            Advance(0.1);
+        }
+        Advance(1);  // the sub-menu slides in
+        ExpectClean(prefix + "settings");
+        ASSERT_TRUE(Click("MainCanvas/SubMenu/Update"));
+        Advance(1);  // the sub-menu slides out
+        ExpectClean(prefix + "update view", kReadable);
+        ASSERT_TRUE(Click("MainCanvas/SettingsMenu/Close"));
+        ASSERT_TRUE(Click("MainCanvas/RegistrationCanvas/Campaign"));
+        ExpectClean(prefix + "content view", kReadable);
+        ASSERT_TRUE(Click("MainCanvas/ContentView/Close"));
+        Advance(1);
+        // The consent texts and the two tutorials, each opened from the form and closed again.
+        const struct {
+            const char* state;
+            const char* open;
+            const char* close;
+        } views[] = {
+            {"terms of use", "RegistrationCanvas/CreateJoinRoom/Consent/Links/Terms", "ConsentCanvas/TermsOfUse/Close"},
+            {"privacy policy", "RegistrationCanvas/CreateJoinRoom/Consent/Links/Privacy", "ConsentCanvas/PrivacyPolicy/Close"},
+            {"tutorial", "RegistrationCanvas/TutorialButton", "TutorialPanel/TutorialControls/Close"},
+            {"round tutorial", "RegistrationCanvas/RoundTutorialButton", "TutorialPanel/RoundTutorial/Close"},
+        };
+        for (const auto& view : views) {
+            ASSERT_TRUE(Click(std::string("MainCanvas/") + view.open)) << view.state;
+            Advance(1);  // a tutorial's controls show after half a second
+            ExpectClean(prefix + view.state, kReadable);
+            ASSERT_TRUE(Click(std::string("MainCanvas/") + view.close)) << view.state;
+            Frame();
+        }
+        RegisterAndStart("Ada", [&] { ExpectClean(prefix + "room"); });
+        // The built-in content has no voice chat: its login entry does not stay up over the game.
+        EXPECT_FALSE(Shown("MainCanvas/VoiceChat/VoiceLogin"));
+        ASSERT_TRUE(RunUntil([] { return GameUIMngr::Instance->gameRulesTutoriaGO->activeSelf(); }, 10));
+        Advance(1);  // it has popped up
+        ExpectClean(prefix + "rules");
+        ASSERT_TRUE(RunUntil([] { return QuizMngr::Instance->quizCanvas->activeSelf(); }, 30));
+        Advance(3);  // the answers are typed
+        ExpectClean(prefix + "question");
+        ASSERT_TRUE(Click("MainCanvas/ChatCanvas/OpenChat"));
+        ExpectClean(prefix + "question with the chat");
+        ASSERT_TRUE(Click("MainCanvas/ChatCanvas/CloseChat"));
+
+        // Every question answered with its first answer, then the wheel's form, three spins and the end.
+        auto* bonus = GameMngr::Instance->BonusGameGO.get();
+        ASSERT_TRUE(RunUntil([&] {
+            if (bonus->activeSelf()) return true;
+            auto& round = *QuizMngr::Instance;
+            auto* first = round.answerBtnList.front().get();
+            auto* button = first ? first->GetComponent<ui::Button>() : nullptr;
+            if (round.quizCanvas->activeSelf() && button && button->IsInteractable() && !round.answerBtnPressed)
+                ui::EventSystem::Instance->Click(*first);
+            return false;
+        }, 900));
+        Advance(1);
+        ExpectClean(prefix + "wheel form", kReadable);
+        auto& events = *ui::EventSystem::Instance;
+        for (const char* field : {"PlayerForm/Name", "PlayerForm/Email", "PlayerForm/Mobile"}) {
+            ASSERT_TRUE(events.Click(*bonus->FindChild(field))) << field;
+            events.TextInput(std::string(field) == "PlayerForm/Email" ? "ada@example.org" : "Ada");
+        }
+        Frame();
+        ASSERT_TRUE(events.Click(*bonus->FindChild("PlayerForm/Start")));
+        auto* spin = bonus->FindChild("Turn")->GetComponent<ui::Button>();
+        for (int i = 0; i < 3; ++i) {
+            ASSERT_TRUE(RunUntil([&] { return spin->interactable; }, 15)) << "spin " << i;
+            if (i == 0) ExpectClean(prefix + "wheel", kReadable);
+            ASSERT_TRUE(events.Click(spin->gameObject()));
+        }
+        ASSERT_TRUE(RunUntil([] { return GameUIMngr::Instance->endSessionUIGO->activeSelf(); }, 20));
+        Advance(3);
+        ExpectClean(prefix + "end of the session", kReadable);
     }
     bool Click(const std::string& path) {
         auto* target = engine::GameObject::Find(path);
@@ -85,64 +173,18 @@ protected:
 
 TEST_F(LayoutCheck, EveryScreenOfAGameHoldsInEveryShape) {
     LoadMainGame();
-    ASSERT_TRUE(RunUntil([&] { return Shown("MainCanvas/RegistrationCanvas/CreateJoinRoom/PlayerForm/Name"); }, 15));
-    ExpectClean("form");
-    for (int tap = 0; tap < 5; ++tap) {
-        ASSERT_TRUE(Click("MainCanvas/RegistrationCanvas/SettingsTap"));
-        Advance(0.1);
-    }
-    Advance(1);  // the sub-menu slides in
-    ExpectClean("settings");
-    ASSERT_TRUE(Click("MainCanvas/SubMenu/Update"));
-    Advance(1);  // the sub-menu slides out
-    ExpectClean("update view");
-    ASSERT_TRUE(Click("MainCanvas/SettingsMenu/Close"));
-    ASSERT_TRUE(Click("MainCanvas/RegistrationCanvas/Campaign"));
-    ExpectClean("content view");
-    ASSERT_TRUE(Click("MainCanvas/ContentView/Close"));
-    Advance(1);
-    RegisterAndStart("Ada", [&] { ExpectClean("room"); });
-    // The built-in content has no voice chat: its login entry does not stay up over the game.
-    EXPECT_FALSE(Shown("MainCanvas/VoiceChat/VoiceLogin"));
-    ASSERT_TRUE(RunUntil([] { return GameUIMngr::Instance->gameRulesTutoriaGO->activeSelf(); }, 10));
-    Advance(1);  // it has popped up
-    ExpectClean("rules");
-    ASSERT_TRUE(RunUntil([] { return QuizMngr::Instance->quizCanvas->activeSelf(); }, 30));
-    Advance(3);  // the answers are typed
-    ExpectClean("question");
-    ASSERT_TRUE(Click("MainCanvas/ChatCanvas/OpenChat"));
-    ExpectClean("question with the chat");
-    ASSERT_TRUE(Click("MainCanvas/ChatCanvas/CloseChat"));
+    CheckEveryScreenOfAGame("");
+}
 
-    // Every question answered with its first answer, then the wheel's form, three spins and the end.
-    auto* bonus = GameMngr::Instance->BonusGameGO.get();
-    ASSERT_TRUE(RunUntil([&] {
-        if (bonus->activeSelf()) return true;
-        auto& round = *QuizMngr::Instance;
-        auto* first = round.answerBtnList.front().get();
-        auto* button = first ? first->GetComponent<ui::Button>() : nullptr;
-        if (round.quizCanvas->activeSelf() && button && button->IsInteractable() && !round.answerBtnPressed)
-            ui::EventSystem::Instance->Click(*first);
-        return false;
-    }, 900));
-    Advance(1);
-    ExpectClean("wheel form");
-    auto& events = *ui::EventSystem::Instance;
-    for (const char* field : {"PlayerForm/Name", "PlayerForm/Email", "PlayerForm/Mobile"}) {
-        ASSERT_TRUE(events.Click(*bonus->FindChild(field))) << field;
-        events.TextInput(std::string(field) == "PlayerForm/Email" ? "ada@example.org" : "Ada");
-    }
-    Frame();
-    ASSERT_TRUE(events.Click(*bonus->FindChild("PlayerForm/Start")));
-    auto* spin = bonus->FindChild("Turn")->GetComponent<ui::Button>();
-    for (int i = 0; i < 3; ++i) {
-        ASSERT_TRUE(RunUntil([&] { return spin->interactable; }, 15)) << "spin " << i;
-        if (i == 0) ExpectClean("wheel");
-        ASSERT_TRUE(events.Click(spin->gameObject()));
-    }
-    ASSERT_TRUE(RunUntil([] { return GameUIMngr::Instance->endSessionUIGO->activeSelf(); }, 20));
-    Advance(3);
-    ExpectClean("end of the session");
+// Arabic captions are longer or shorter than the English ones and start at the right.
+TEST_F(LayoutCheck, EveryScreenOfAnArabicGameHoldsInEveryShape) {
+    testsupport::WriteArabicCampaign(data / "UpdateData");
+    testsupport::WriteArabicInterfaceTexts(data / "UpdateData", testsupport::ArabicInterfaceTexts());
+    LoadMainGame();
+    // The captions are shown right to left once their copies show.
+    const std::string play = "MainCanvas/RegistrationCanvas/CreateJoinRoom/Play/Caption";
+    ASSERT_TRUE(RunUntil([&] { return Shown(play + "/Caption" + arabic::kCopyMark); }, 15));
+    CheckEveryScreenOfAGame("arabic ");
 }
 
 // A campaign of the content tree, with a few questions of category "General", selected.
@@ -276,7 +318,11 @@ TEST_F(LayoutCheck, EveryPopupHoldsInEveryShapeAndHasAWayOut) {
     LoadMainGame();
     ASSERT_TRUE(RunUntil([&] { return Shown("MainCanvas/RegistrationCanvas/CreateJoinRoom/PlayerForm/Name"); }, 15));
     auto* canvas = engine::GameObject::Find("MainCanvas");
-    for (const auto& child : canvas->children()) {
+    // Frames run inside the walk and a child destroyed meanwhile leaves the canvas's list: the walk holds
+    // handles, so it skips no popup after that child.
+    std::vector<engine::Ref<engine::GameObject>> children;
+    for (const auto& child : canvas->children()) children.emplace_back(child.get());
+    for (const auto& child : children) {
         engine::GameObject* popup = child.get();
         if (!popup || !popup->FindChild("Box")) continue;  // a child destroyed on its own timer reads as empty
         const auto way = std::find_if(std::begin(kWaysOut), std::end(kWaysOut),

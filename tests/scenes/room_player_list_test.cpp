@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/engine/GameObject.h"
-#include "platform/net/Room.h"
+#include "platform/net/room/Room.h"
 #include "platform/ui/CanvasSpace.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/ScrollRect.h"

@@ -10,7 +10,7 @@
 
 #include "platform/engine/LogCapture.h"
 #include "platform/engine/MainLoop.h"
-#include "platform/net/NetworkRoomClient.h"
+#include "platform/net/room/NetworkRoomClient.h"
 #include "tests/server/RawWebSocket.h"
 #include "tests/server/ServerProcess.h"
 

@@ -1,5 +1,6 @@
 #include "tests/server/WireClient.h"
 
+#include <gtest/gtest.h>
 #include <sys/socket.h>
 
 #include <boost/asio/write.hpp>
@@ -48,10 +49,18 @@ void WireClient::Shutdown() {
     ::shutdown(beast::get_lowest_layer(ws_).socket().native_handle(), SHUT_RDWR);
 }
 
-std::optional<std::string> WireClient::Read() {
+std::optional<std::string> WireClient::ReadBy(std::chrono::steady_clock::time_point deadline,
+                                              std::string_view awaited) {
     buffer_.clear();
+    // Beast's stream keeps a deadline for asynchronous reads only: the read runs on this thread's own context.
+    beast::get_lowest_layer(ws_).expires_at(deadline);
     beast::error_code error;
-    ws_.read(buffer_, error);
+    ws_.async_read(buffer_, [&error](beast::error_code result, size_t) { error = result; });
+    io_.restart();
+    io_.run();
+    if (error == beast::error::timeout)
+        ADD_FAILURE() << "quiz-server sent nothing within " << readLimit_.count() << " ms while the client waited for "
+                      << awaited << " (the connection is closed)";
     if (error) {
         if (error == websocket::error::closed) closeCode_ = ws_.reason().code;
         return std::nullopt;
@@ -59,8 +68,14 @@ std::optional<std::string> WireClient::Read() {
     return beast::buffers_to_string(buffer_.data());
 }
 
+std::optional<std::string> WireClient::Read() {
+    return ReadBy(std::chrono::steady_clock::now() + readLimit_, "a message");
+}
+
 bool WireClient::ReadUntil(std::string_view start) {
-    for (std::optional<std::string> text = Read(); text; text = Read())
+    const auto deadline = std::chrono::steady_clock::now() + readLimit_;
+    const std::string awaited = "a message starting with " + std::string(start);
+    for (std::optional<std::string> text = ReadBy(deadline, awaited); text; text = ReadBy(deadline, awaited))
         if (text->starts_with(start)) return true;
     return false;
 }

@@ -1,7 +1,8 @@
 #pragma once
 // A blocking WebSocket client for floods and for frames no room client sends: the opening handshake through
 // Beast, then frames written as bytes made here (masked with a zero key, so a flood can be built once and written
-// many times), and messages read one at a time. Used by one thread at a time.
+// many times), and messages read one at a time, each read with a deadline (a server that never answers fails the
+// test at once instead of hanging it). Used by one thread at a time, but for Shutdown.
 #include <boost/asio/io_context.hpp>
 #include <boost/beast/core/flat_buffer.hpp>
 #include <boost/beast/core/tcp_stream.hpp>
@@ -29,9 +30,14 @@ public:
     // Writes `bytes` whole; false once the server has closed the connection.
     bool Write(std::string_view bytes);
     bool SendText(std::string_view text) { return Write(Frame(kText, text)); }
-    // The next message (pings are answered meanwhile); nothing once the connection is closed.
+    // How long a read waits for the server by default; generous for a loaded machine and a sanitizer build.
+    static constexpr std::chrono::milliseconds kReadLimit{5000};
+    void LimitReads(std::chrono::milliseconds limit) { readLimit_ = limit; }
+    // The next message (pings are answered meanwhile); nothing once the connection is closed, or when none came
+    // within the read limit, which fails the test and closes the connection.
     std::optional<std::string> Read();
-    // Reads until a message starting with `start` came; false when the connection ended first.
+    // Reads until a message starting with `start` came, within the read limit in all; false when the connection
+    // ended first or the time ran out (which fails the test).
     bool ReadUntil(std::string_view start);
 
     static constexpr std::string_view kHello =
@@ -43,10 +49,15 @@ public:
     std::optional<int> CloseCode() const { return closeCode_; }
 
 private:
+    // The next message, or nothing when the connection ended or `deadline` passed (`awaited` names in the failure
+    // what was waited for).
+    std::optional<std::string> ReadBy(std::chrono::steady_clock::time_point deadline, std::string_view awaited);
+
     boost::asio::io_context io_;
     boost::beast::websocket::stream<boost::beast::tcp_stream> ws_;
     boost::beast::flat_buffer buffer_;
     bool open_ = false;
+    std::chrono::milliseconds readLimit_ = kReadLimit;
     std::optional<int> closeCode_;
 };
 

@@ -5,7 +5,7 @@
 #include <csignal>
 #include <fstream>
 
-#include "platform/net/ChatClient.h"
+#include "platform/net/chat/ChatClient.h"
 #include "tests/server/RawWebSocket.h"
 #include "tests/server/RemoteRoomFixture.h"
 #include "tests/support/ChatRecorder.h"

@@ -88,10 +88,12 @@ TEST_F(ServerNames, ADeviceConnectingAgainKeepsItsNickNameAndItsOldLinkIsDropped
 
 TEST_F(ServerNames, IdsOverTheirBoundAndHellosWithoutADeviceKeyAreRefused) {
     const std::string key = "raw-device-key-0001";
+    const std::string keylessHello = R"({"type":"hello","appId":"quiz","gameVersion":"1"})";
+    const std::string keylessRefused = R"({"type":"helloRefused","reason":"the device key is missing"})";
     const struct {
         const char* label;
         std::string hello;
-        const char* answer;
+        std::string answer;
     } cases[] = {
         {"an application id of 60 KB", Hello(key, std::string(60000, 'a')),
          R"({"type":"helloRefused","reason":"the application id is longer than 64 bytes"})"},
@@ -99,6 +101,7 @@ TEST_F(ServerNames, IdsOverTheirBoundAndHellosWithoutADeviceKeyAreRefused) {
          R"({"type":"helloRefused","reason":"the game version is longer than 64 bytes"})"},
         {"a device key of 8 characters", Hello("abcdefgh"),
          R"({"type":"helloRefused","reason":"the device key is not 16 to 64 letters, digits, '-' or '_'"})"},
+        {"no device key at all", keylessHello, keylessRefused},
         {"ids at their bound", Hello(key, std::string(64, 'a'), std::string(64, '1')), R"({"type":"welcome",)"},
     };
     for (const auto& c : cases) {
@@ -108,12 +111,13 @@ TEST_F(ServerNames, IdsOverTheirBoundAndHellosWithoutADeviceKeyAreRefused) {
         ASSERT_TRUE(StepUntil([&] { return !raw.Received().empty(); }));
         EXPECT_TRUE(raw.Received()[0].starts_with(c.answer)) << raw.Received()[0];
     }
+    // A refused connection stays outside the service.
     RawWebSocket& keyless = Raw();
-    keyless.Send(R"({"type":"hello","appId":"quiz","gameVersion":"1"})");
+    keyless.Send(keylessHello);
     keyless.Send(R"({"type":"joinLobby"})");
-    EXPECT_TRUE(StepUntil([&] { return server.LogCount("before Hello") == 1; }));
-    EXPECT_EQ(server.LogCount("hello.deviceKey: missing"), 1);
-    EXPECT_TRUE(keyless.Received().empty());
+    EXPECT_TRUE(StepUntil([&] { return server.LogCount("before Hello") == 1 && !keyless.Received().empty(); }))
+        << server.Log();
+    EXPECT_EQ(keyless.Received(), Lines{keylessRefused});
 }
 
 // 800 rooms make a list of about 90 KB, over the 64 KiB a message may carry: it comes in parts.

@@ -6,7 +6,7 @@
 
 #include "platform/media/AudioMixer.h"
 #include "platform/media/VoiceAudio.h"
-#include "platform/net/VoiceClient.h"
+#include "platform/net/voice/VoiceClient.h"
 #include "tests/server/RemoteRoomFixture.h"
 #include "tests/support/DiskAudioDevices.h"
 #include "tests/support/DiskAudioFiles.h"

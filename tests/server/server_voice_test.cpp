@@ -4,7 +4,7 @@
 // server's voice options.
 #include <fstream>
 
-#include "platform/net/VoiceMessageCodec.h"
+#include "platform/net/voice/VoiceMessageCodec.h"
 #include "tests/server/RawWebSocket.h"
 #include "tests/server/RemoteRoomFixture.h"
 #include "tests/support/TempFolders.h"

@@ -149,7 +149,19 @@ const std::map<std::string, std::string>& ArabicInterfaceTexts() {
         {"spaceKeyTxt", "مسافة"},
         {"eraseKeyTxt", "حذف"},
         {"previousBtnTxt", "السابق"},
-        {"nextBtnTxt", "التالي"}};
+        {"nextBtnTxt", "التالي"},
+        {"stillNeededTxt", "ما زال مطلوبا: {0}."},
+        {"listAndTxt", " و"},
+        {"needNameTxt", "اسمك"},
+        {"needEmailTxt", "بريد إلكتروني صحيح"},
+        {"needDivisionTxt", "قسمك"},
+        {"needConsentTxt", "موافقتك على الشروط"},
+        {"noContentServerTxt", "لم يحدد خادم محتوى: تلعب الأسئلة المدمجة."},
+        {"listCommaTxt", "، "},
+        {"hostPointerTxt", "المضيف"},
+        {"muteMusicBtnTxt", "كتم الموسيقى"},
+        {"musicMutedTxt", "الموسيقى مكتومة"},
+        {"howToPlayBtnTxt", "طريقة اللعب"}};
     return texts;
 }
 

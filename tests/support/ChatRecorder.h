@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/net/ChatClient.h"
+#include "platform/net/chat/ChatClient.h"
 
 namespace testsupport {
 

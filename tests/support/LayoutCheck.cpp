@@ -122,6 +122,26 @@ engine::GameObject* TopModal(const Drawn& drawn) {
     return modal;
 }
 
+// What hides something drawn under it: an opaque picture, or a modal's shade (what it covers is then part
+// of the screen behind the modal).
+std::vector<const ui::Image*> CoveringPictures(const Drawn& drawn) {
+    std::vector<const ui::Image*> opaque;
+    for (engine::GameObject* object : drawn.objects)
+        if (auto* image = object->GetComponent<ui::Image>();
+            image && (ShownAlpha(*image) >= 0.9f || (ShownAlpha(*image) >= 0.3f && TakesClicks(*object))))
+            opaque.push_back(image);
+    return opaque;
+}
+
+// Whether one of the covers, drawn after `object` and not part of `apart`, hides `area` of it.
+bool HiddenByCover(const Drawn& drawn, const std::vector<const ui::Image*>& covers, const engine::GameObject& object,
+                   const engine::Rect& area, const engine::GameObject& apart) {
+    return std::any_of(covers.begin(), covers.end(), [&](const ui::Image* cover) {
+        const engine::GameObject& at = cover->gameObject();
+        return drawn.order.at(&at) > drawn.order.at(&object) && !IsWithin(at, apart) && Covers(ui::WorldRect(at), area);
+    });
+}
+
 }  // namespace
 
 void ShowOnScreen(int width, int height) {
@@ -189,13 +209,7 @@ std::vector<std::string> LayoutFaults() {
         }
     }
 
-    // What hides a label drawn under it: an opaque picture, or a modal's shade (the label is then part of
-    // the screen behind the modal).
-    std::vector<const ui::Image*> opaque;
-    for (engine::GameObject* object : drawn.objects)
-        if (auto* image = object->GetComponent<ui::Image>();
-            image && (ShownAlpha(*image) >= 0.9f || (ShownAlpha(*image) >= 0.3f && TakesClicks(*object))))
-            opaque.push_back(image);
+    const std::vector<const ui::Image*> opaque = CoveringPictures(drawn);
     for (engine::GameObject* object : drawn.objects) {
         auto* label = object->GetComponent<ui::Text>();
         if (!label || label->text.empty() || ShownAlpha(*label) < 0.1f) continue;
@@ -207,15 +221,34 @@ std::vector<std::string> LayoutFaults() {
             const engine::Rect meet{std::max(ink.x, c.rect.x), std::max(ink.y, c.rect.y),
                                     std::min(ink.xMax(), c.rect.xMax()) - std::max(ink.x, c.rect.x),
                                     std::min(ink.yMax(), c.rect.yMax()) - std::max(ink.y, c.rect.y)};
-            const bool hidden = std::any_of(opaque.begin(), opaque.end(), [&](const ui::Image* cover) {
-                const engine::GameObject& at = cover->gameObject();
-                return drawn.order.at(&at) > drawn.order.at(object) && !IsWithin(at, *c.object) &&
-                       Covers(ui::WorldRect(at), meet);
-            });
-            if (!hidden) faults.push_back(Name(*c.object) + " and the label " + Name(*object) + " overlap");
+            if (!HiddenByCover(drawn, opaque, *object, meet, *c.object)) faults.push_back(Name(*c.object) + " and the label " + Name(*object) + " overlap");
         }
     }
     return faults;
+}
+
+std::vector<std::string> SmallTexts(float minimumPixels) {
+    std::vector<std::string> small;
+    const Drawn drawn = DrawnObjects();
+    const std::vector<const ui::Image*> covers = CoveringPictures(drawn);
+    for (engine::GameObject* object : drawn.objects) {
+        auto* label = object->GetComponent<ui::Text>();
+        if (!label || label->text.empty() || ShownAlpha(*label) < 0.1f) continue;
+        // A label under another screen or a modal's shade is not on the screen in use.
+        const ui::Canvas& canvas = *drawn.canvas.at(object);
+        const engine::Rect ink = InkRect(*label);
+        if (ink.width <= 0 || !canvas.CanvasRect().Contains(ink.center()) || HiddenByCover(drawn, covers, *object, ink, *object))
+            continue;
+        // The scales of the label and the objects above it (a rotated one's rectangle would not tell).
+        float scale = 1;
+        for (const engine::GameObject* at = object; at && at != &canvas.gameObject(); at = at->parent())
+            scale *= at->rect.localScale.y;
+        const float pixels = static_cast<float>(label->Layout().fontSizeUsedForBestFit) * scale *
+                             canvas.ScaleFactor(canvas.screenSize);
+        if (pixels < minimumPixels - 0.05f)
+            small.push_back(Name(*object) + " \"" + label->text + "\" shows at " + std::to_string(pixels) + " px");
+    }
+    return small;
 }
 
 }  // namespace testsupport

@@ -7,6 +7,7 @@
 //     modal's shade;
 //   - a control lies under a panel that is neither a screen (or its column) nor a modal's backdrop;
 //   - a modal's shaded backdrop leaves part of the screen undimmed, or a control outside it live.
+// And, separately, text of the screen in use too small to read.
 // A control that a click at its centre cannot reach (under a modal's backdrop or another screen, or parked
 // off the screen) is not checked: it is not on the screen the player is using.
 #include <string>
@@ -33,5 +34,9 @@ engine::Rect InkRect(const ui::Text& label);
 
 // Every fault of the interface as shown now, one line each naming the objects; empty when it holds.
 std::vector<std::string> LayoutFaults();
+
+// Every label of the screen in use (not under another screen or a modal's shade) whose text shows smaller
+// than `minimumPixels` on the screen, one line each with its size in pixels.
+std::vector<std::string> SmallTexts(float minimumPixels);
 
 }  // namespace testsupport

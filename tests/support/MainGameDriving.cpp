@@ -2,6 +2,7 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/CanvasSpace.h"
 #include "platform/ui/EventSystem.h"
 
 namespace testsupport {
@@ -14,6 +15,15 @@ bool ClickAt(const std::string& path) {
 }
 
 }  // namespace
+
+void PressAndRelease(engine::MainLoop& loop, const engine::GameObject& object) {
+    const engine::Vec2 centre = ui::WorldRect(object).center();
+    auto& events = *ui::EventSystem::Instance;
+    events.PointerDown({centre, centre});
+    events.PointerUp({centre, centre});
+    events.PointerClick(centre, centre);
+    loop.Step(1.0 / 60.0);
+}
 
 std::string SubmitPlayerFormAs(engine::MainLoop& loop, const net::EmbeddedRoomClient& client, const std::string& name) {
     const std::string form = "MainCanvas/RegistrationCanvas/CreateJoinRoom/";

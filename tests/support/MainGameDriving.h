@@ -4,8 +4,9 @@
 #include <functional>
 #include <string>
 
+#include "platform/engine/GameObject.h"
 #include "platform/engine/MainLoop.h"
-#include "platform/net/EmbeddedRoomClient.h"
+#include "platform/net/room/EmbeddedRoomClient.h"
 
 namespace testsupport {
 
@@ -18,6 +19,9 @@ bool StepUntil(engine::MainLoop& loop, Condition done, double seconds) {
     }
     return done();
 }
+
+// A real press and release at the object's centre, as a finger gives it, and one frame after it.
+void PressAndRelease(engine::MainLoop& loop, const engine::GameObject& object);
 
 // In the loaded main scene, fills the player form as `name`, gives consent and taps Play. Empty when it did, else
 // what went wrong.

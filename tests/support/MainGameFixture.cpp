@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/net/Room.h"
+#include "platform/net/room/Room.h"
 #include "scenes/SceneCatalog.h"
 
 namespace testsupport {

@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "platform/net/EmbeddedRoomClient.h"
-#include "platform/net/RoomCore.h"
+#include "platform/net/room/EmbeddedRoomClient.h"
+#include "platform/net/room/RoomCore.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/MainGameDriving.h"
 #include "tests/support/TempFolders.h"

@@ -1,6 +1,6 @@
 #include "tests/support/RoomDevicesFixture.h"
 
-#include "platform/net/Room.h"
+#include "platform/net/room/Room.h"
 
 namespace testsupport {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/net/RoomClient.h"
+#include "platform/net/room/RoomClient.h"
 
 namespace testsupport {
 

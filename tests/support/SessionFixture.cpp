@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/engine/GameObject.h"
-#include "platform/net/RoomViewTable.h"
+#include "platform/net/room/RoomViewTable.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/EventSystem.h"
 #include "quiz/AnswerButton.h"

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/net/EmbeddedRoomClient.h"
-#include "platform/net/RpcArgs.h"
+#include "platform/net/room/EmbeddedRoomClient.h"
+#include "platform/net/room/RpcArgs.h"
 #include "tests/support/MainGameFixture.h"
 
 class GameMngr;

@@ -3,7 +3,7 @@
 // "state Quiz_1 a1 t1 x0", "added Quiz_1 Bob a1", "audio Quiz_1 acc-Ann 3 AAAA", "out the room was left".
 #include <string>
 
-#include "platform/net/VoiceMessages.h"
+#include "platform/net/voice/VoiceMessages.h"
 
 namespace testsupport {
 
