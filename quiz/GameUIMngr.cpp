@@ -179,6 +179,9 @@ engine::Routine GameUIMngr::ShowSessionEndPanel(std::vector<PlayerPosData>) {
         }
         if (ranks && ranks->GetChild(i)) ranks->GetChild(i)->SetActive(true);
     }
+    // The opaque panel hides the header, so the caption gets this player's own number, the same as its row.
+    if (finalScoreValueText && ScoreCtrl::Instance)
+        finalScoreValueText->text = scoreText(ScoreCtrl::Instance->GetCurPlayerPos());
     std::string shown;
     for (size_t i = 0; i < rows.size() && i < places; ++i)
         shown += (i ? ", " : "") + rows[i].playerName + " " + scoreText(rows[i]);

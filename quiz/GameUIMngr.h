@@ -30,6 +30,8 @@ public:
     engine::Ref<engine::GameObject> questionsScreenGO, gameRulesTutoriaGO, fadeWhitePatchGO;
     engine::Ref<engine::GameObject> newGOBtn, shareBtnGo, quitBtnGo;
     engine::Ref<engine::GameObject> finalScoreTxtGO, leaderboardTxtGO;
+    // Under the final-score caption on the end panel: this player's total as the leaderboard shows it.
+    engine::Ref<ui::Text> finalScoreValueText;
     engine::Ref<ui::Text> totalUserScoreText, usersInGameText, userNameInPrismayScreenText, curLvlNumberTxt;
     engine::Ref<media::AudioSource> audioSource;
     std::shared_ptr<media::AudioClip> btnSound, notifictnSound, gameWinSound;

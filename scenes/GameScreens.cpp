@@ -163,6 +163,9 @@ void BuildControls(GameScreens& s, engine::GameObject* parent, engine::GameObjec
     AddButton(*s.quitButton, kRed, Caption{"quitBtnTxt"}, 40, kWhite);
     s.finalScoreCaption = Hidden(Box("FinalScoreCaption", parent, 0, 1440, 1080, 60));
     AddLabel(*s.finalScoreCaption, Caption{"finalScoreTxt"}, 36, kGold);
+    // The number on the caption's line, right of its centred text.
+    s.finalScoreValue = AddLabel(*Box("Value", s.finalScoreCaption, 700, 0, 300, 60), "", 44, kWhite,
+                                 ui::TextAnchor::MiddleLeft);
     s.leaderboardCaption = Hidden(Box("LeaderboardCaption", parent, 0, 1440, 1080, 60));
     AddLabel(*s.leaderboardCaption, Caption{"leaderboardTxt"}, 36, kGold);
     s.endQuitButton = s.quitButton;
@@ -276,6 +279,7 @@ void GameScreens::WireScreen(GameUIMngr& screen) const {
     screen.shareBtnGo = shareButton;
     screen.quitBtnGo = quitButton;
     screen.finalScoreTxtGO = finalScoreCaption;
+    screen.finalScoreValueText = finalScoreValue;
     screen.leaderboardTxtGO = leaderboardCaption;
     screen.totalUserScoreText = scoreLabel;
     screen.usersInGameText = playersLabel;

@@ -44,6 +44,7 @@ struct GameScreens {
     std::vector<ui::Text*> bottomNames, bottomScores;
     engine::GameObject *newGameButton = nullptr, *shareButton = nullptr, *quitButton = nullptr;
     engine::GameObject *finalScoreCaption = nullptr, *leaderboardCaption = nullptr;
+    ui::Text* finalScoreValue = nullptr;
     engine::GameObject *rulesPanel = nullptr, *fadePatch = nullptr, *explanationPanel = nullptr;
     ui::Text* explanationLabel = nullptr;
     engine::GameObject *endSessionPanel = nullptr, *starSheet = nullptr, *endQuitButton = nullptr;

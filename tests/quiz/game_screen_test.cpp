@@ -156,6 +156,7 @@ TEST_F(GameScreen, EndOfSessionPanelIsRebuiltOnEveryRun) {
     AddProgress("Ann", 40);
     AddProgress("Bob", 70);
     AddProgress("Cy", -5);
+    AddProgress("Tester", 55);
     Screen().StartCoroutine(Screen().ShowSessionEndPanel({}));
     EXPECT_FALSE(Screen().questionsScreenGO->activeSelf());
     Advance(1.9);
@@ -165,9 +166,11 @@ TEST_F(GameScreen, EndOfSessionPanelIsRebuiltOnEveryRun) {
     EXPECT_TRUE(Screen().starSheetGO->activeSelf());
     std::vector<std::string> expected(10, " -(no rank)");
     expected[0] = "Bob 70";
-    expected[1] = "Ann 40";
-    expected[2] = "Cy 0";
+    expected[1] = "Tester 55";
+    expected[2] = "Ann 40";
+    expected[3] = "Cy 0";
     EXPECT_EQ(Panel(), expected);
+    EXPECT_EQ(Screen().finalScoreValueText->text, "55") << "this player's own total, as its row shows it";
 
     // Started again 2.5 s after the first run, with fewer players.
     Advance(0.4);
@@ -179,7 +182,9 @@ TEST_F(GameScreen, EndOfSessionPanelIsRebuiltOnEveryRun) {
     expected[0] = "Ann 95";
     expected[1] = "Dee 60";
     expected[2] = " -(no rank)";
+    expected[3] = " -(no rank)";
     EXPECT_EQ(Panel(), expected);
+    EXPECT_EQ(Screen().finalScoreValueText->text, "0") << "this player is no longer listed";
     Advance(1);
     EXPECT_FALSE(Screen().starSheetGO->activeSelf());
     EXPECT_TRUE(Screen().endSessionUIGO->activeSelf());
