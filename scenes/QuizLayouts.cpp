@@ -21,7 +21,8 @@ namespace {
 constexpr engine::Vec2 kPortrait{1080, 1920};
 constexpr engine::Vec2 kTopCentre{0.5f, 1}, kBottomCentre{0.5f, 0}, kCentre{0.5f, 0.5f};
 // The question picture's scale and the question's box in each shape: in portrait the box starts under the
-// picture's category, in landscape (a smaller picture, its category beside the box's top) where it always did.
+// picture's category; in landscape the smaller picture and its category end well above it, so it keeps its
+// old top.
 constexpr float kLandscapePicture = 0.55f;
 constexpr engine::Vec2 kPortraitQuestion{960, 190}, kLandscapeQuestion{1700, 130};
 constexpr float kLandscapeQuestionTop = 400;
