@@ -113,6 +113,7 @@ void QuizMngr::ShowQuestion(const QuestionRecvFormat& payload) {
     }
     Question& q = allQuiz->questionList[static_cast<size_t>(randPickedQuestionNum)];
     if (questTxtBox) questTxtBox->text = q.question;
+    if (questionCategoryTxt) questionCategoryTxt->text = q.categoryName;
     ShowQuestionMedia(q);
 
     for (size_t b = 0; b < answerBtnList.size(); ++b) {

@@ -37,6 +37,7 @@ public:
     CategoryListHolder catListHolderRef;
     std::vector<engine::Ref<engine::GameObject>> catgryProgressImages;
     engine::Ref<ui::Text> questTxtBox;
+    engine::Ref<ui::Text> questionCategoryTxt;  // the shown question's category name
     std::shared_ptr<media::Sprite> correctAnswerHighlightedSprite, wrongAnswerHighlightedSprite;
     std::shared_ptr<media::Sprite> defaultQuestionSprite;
     std::vector<std::shared_ptr<media::Sprite>> answerbtnNormalSprite;

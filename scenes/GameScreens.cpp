@@ -93,13 +93,16 @@ void BuildQuestionScreen(GameScreens& s, engine::GameObject* parent) {
     s.questionPicture->AddComponent<ui::Button>();
     s.videoView = Hidden(Box("QuestionVideo", s.questionImageHolder, 0, 0, 400, 300));
     AddImage(*s.videoView, kWhite)->preserveAspect = true;
-    s.questionLabel = AddLabel(*Box("QuestionText", s.questionScreen, 60, 400, 960, 220), "", 46, kWhite);
+    // The question's category under the picture: a campaign's own pictures carry no name.
+    s.categoryLabel = AddLabel(*Box("CategoryName", s.questionScreen, 60, 384, 960, 50), "", 34, kGold);
+    s.questionLabel = AddLabel(*Box("QuestionText", s.questionScreen, 60, 440, 960, 190), "", 46, kWhite);
     s.questionLabel->resizeTextForBestFit = true;
     s.questionLabel->resizeTextMinSize = 24;
     s.questionLabel->resizeTextMaxSize = 46;
     // The screen is the answers' grid; its padding places them (the layout records set it) and the
-    // timer, picture and question keep their own places.
-    for (auto* placed : {&s.timerLabel->gameObject(), s.questionImageHolder, &s.questionLabel->gameObject()})
+    // timer, picture, category and question keep their own places.
+    for (auto* placed : {&s.timerLabel->gameObject(), s.questionImageHolder, &s.categoryLabel->gameObject(),
+                         &s.questionLabel->gameObject()})
         placed->AddComponent<ui::LayoutElement>();
     s.answersGrid = s.questionScreen->AddComponent<ui::GridLayoutGroup>();
     s.answersGrid->padding.top = 640;
@@ -232,6 +235,7 @@ void GameScreens::WireRound(QuizMngr& round, QuestionTimer& timer, QuizLoader& l
     round.timerRef = &timer;
     timer.questionTimerText = timerLabel;
     round.questTxtBox = questionLabel;
+    round.questionCategoryTxt = categoryLabel;
     round.questionImage = questionPicture->GetComponent<ui::Image>();
     round.quizVideoViewer = videoView;
     round.answerDescriptionTxt = explanationLabel;

@@ -26,6 +26,7 @@ struct GameScreens {
     engine::GameObject* questionPicture = nullptr;
     engine::GameObject* videoView = nullptr;
     ui::Text* questionLabel = nullptr;
+    ui::Text* categoryLabel = nullptr;
     ui::Text* timerLabel = nullptr;
     ui::Text* scoreLabel = nullptr;
     ui::Text* playersLabel = nullptr;

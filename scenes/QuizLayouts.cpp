@@ -20,6 +20,12 @@ namespace {
 
 constexpr engine::Vec2 kPortrait{1080, 1920};
 constexpr engine::Vec2 kTopCentre{0.5f, 1}, kBottomCentre{0.5f, 0}, kCentre{0.5f, 0.5f};
+// The question picture's scale and the question's box in each shape: in portrait the box starts under the
+// picture's category; in landscape the smaller picture and its category end well above it, so it keeps its
+// old top.
+constexpr float kLandscapePicture = 0.55f;
+constexpr engine::Vec2 kPortraitQuestion{960, 190}, kLandscapeQuestion{1700, 130};
+constexpr float kLandscapeQuestionTop = 400;
 
 // Anchors the object (and its pivot) at `anchor` of its parent, keeping the place it has in a parent of
 // `parentSize`.
@@ -55,15 +61,15 @@ GridDetails Grid(PaddingDetails padding, engine::Vec2 cell, engine::Vec2 spacing
 std::vector<WebGLQuizScreenUIData> LayoutRecords() {
     WebGLQuizScreenUIData portrait;
     portrait.orientationType = webGLScreenOrientationTypes::Portrait;
-    portrait.questionTxtboxWidthHeight = {960, 220};
+    portrait.questionTxtboxWidthHeight = kPortraitQuestion;
     portrait.questionImageHolderScale = {1, 1, 1};
     portrait.answersGridDetails = Grid({0, 0, 640, 0}, {900, 130}, {0, 30}, 1);
     portrait.characterProgressGridDetails = {36, {1, 1, 1}, {100, 40}, Grid({40, 40, 1530, 240}, {100, 150}, {40, 0}, 1)};
 
     WebGLQuizScreenUIData landscape;
     landscape.orientationType = webGLScreenOrientationTypes::Landscape;
-    landscape.questionTxtboxWidthHeight = {1700, 130};
-    landscape.questionImageHolderScale = {0.55f, 0.55f, 1};
+    landscape.questionTxtboxWidthHeight = kLandscapeQuestion;
+    landscape.questionImageHolderScale = {kLandscapePicture, kLandscapePicture, 1};
     landscape.answersGridDetails = Grid({0, 0, 560, 0}, {820, 110}, {40, 20}, 2);
     landscape.characterProgressGridDetails = {26, {0.55f, 0.55f, 1}, {80, 30},
                                               Grid({1500, 20, 20, 880}, {80, 85}, {20, 10}, 2)};
@@ -87,8 +93,20 @@ void AnchorForBothShapes(const GameScreens& s) {
     StretchAcross(s.questionScreen);
     const engine::Vec2 screenSize{kPortrait.x, s.questionScreen->rect.sizeDelta.y};
     for (auto* part : {s.timerLabel ? &s.timerLabel->gameObject() : nullptr, s.questionImageHolder,
-                       s.questionLabel ? &s.questionLabel->gameObject() : nullptr})
+                       &s.categoryLabel->gameObject(), &s.questionLabel->gameObject()})
         KeepAt(part, kTopCentre, screenSize);
+    // The category keeps under the picture, which the landscape record shows smaller.
+    auto& placements = s.quizCanvases->GetComponent<OrientationPlacements>()->placements;
+    engine::GameObject& category = s.categoryLabel->gameObject();
+    OrientationPlacements::Placement underPicture{&category, category.rect, category.rect, {}, {}};
+    const engine::RectTransform& picture = s.questionImageHolder->rect;
+    underPicture.landscape.anchoredPosition.y = picture.anchoredPosition.y - picture.sizeDelta.y * kLandscapePicture - 4;
+    placements.push_back(underPicture);
+    engine::GameObject& question = s.questionLabel->gameObject();
+    OrientationPlacements::Placement questionBox{&question, question.rect, question.rect, {}, {}};
+    questionBox.landscape.anchoredPosition.y = -kLandscapeQuestionTop;
+    questionBox.landscape.sizeDelta = kLandscapeQuestion;
+    placements.push_back(questionBox);
 }
 
 void AddAdapters(const GameScreens& s, engine::GameObject& managers) {

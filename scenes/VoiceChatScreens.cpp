@@ -29,8 +29,12 @@ engine::GameObject* DeviceToggle(const std::string& name, engine::GameObject* pa
     auto* toggle = Box(name, parent, 40, y, 430, 110);
     AddButton(*toggle, kWhite, "", 0, kInk);
     AddLabel(*Box("Caption", toggle, 30, 0, 250, 110), caption, 40, kInk, ui::TextAnchor::MiddleLeft);
-    AddButton(*Hidden(Box("On", toggle, 290, 15, 120, 80)), kGreen, Caption{"onTxt"}, 32, kInk)->interactable = false;
-    AddButton(*Box("Off", toggle, 290, 15, 120, 80), kRed, Caption{"offTxt"}, 32, kWhite)->interactable = false;
+    // The faces take no tap themselves (the toggle does), so they keep the look of a live control.
+    for (ui::Button* face : {AddButton(*Hidden(Box("On", toggle, 290, 15, 120, 80)), kGreen, Caption{"onTxt"}, 32, kInk),
+                             AddButton(*Box("Off", toggle, 290, 15, 120, 80), kRed, Caption{"offTxt"}, 32, kWhite)}) {
+        face->interactable = false;
+        face->disabledTint = media::Color::white;
+    }
     return toggle;
 }
 

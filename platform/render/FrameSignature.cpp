@@ -29,8 +29,7 @@ void FrameSignature::AddPlacement(const engine::Rect& rect, float alpha, const D
 
 void FrameSignature::AddImage(const ui::Image& image, const engine::Rect& rect, const DrawSpace& space) {
     Add('I');
-    Add(image.color);
-    Add(image.stateTint);
+    Add(image.DrawnColor());
     if (image.fillMethod == ui::FillMethod::Radial360 || space.turned()) {
         Add(image.fillAmount);
     } else {
@@ -53,8 +52,7 @@ void FrameSignature::AddImage(const ui::Image& image, const engine::Rect& rect, 
 
 void FrameSignature::AddText(const ui::Text& label) {
     Add('T');
-    Add(label.color);
-    Add(label.stateTint);
+    Add(label.DrawnColor());
     AddString(label.text);
     AddString(label.fontName);
     Add(label.fontSize);

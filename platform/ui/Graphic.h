@@ -1,7 +1,8 @@
 #pragma once
 // Base of everything drawn on a canvas: a tint colour, and whether the rectangle catches clicks.
 // A graphic is drawn while it is active and enabled, its alpha multiplied by the canvas groups above,
-// its colour multiplied by the state tint that a pressed widget on its object sets.
+// its colour multiplied by the state tint that a pressed widget on its object sets and by the look of a
+// widget on its object that refuses presses.
 #include "platform/engine/Component.h"
 #include "platform/media/Color.h"
 
@@ -12,9 +13,7 @@ public:
     media::Color color = media::Color::white;
     media::Color stateTint = media::Color::white;
 
-    media::Color DrawnColor() const {
-        return {color.r * stateTint.r, color.g * stateTint.g, color.b * stateTint.b, color.a * stateTint.a};
-    }
+    media::Color DrawnColor() const;
     bool raycastTarget = true;
 };
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/engine/GameObject.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ScrollRect.h"
@@ -42,6 +43,8 @@ TEST_F(RenderRedraw, EachChangeDrawsOneFrameAndAnUnchangedScreenNone) {
     const Case cases[] = {
         {"colour", [&] { panel->color = {0, 1, 0, 1}; }},
         {"pressed tint", [&] { panel->stateTint = {0.8f, 0.8f, 0.8f, 1}; }},
+        {"a widget refusing presses", [&] { panel->gameObject().AddComponent<ui::Button>()->interactable = false; }},
+        {"the widget taking presses again", [&] { panel->gameObject().GetComponent<ui::Button>()->interactable = true; }},
         {"fill", [&] { panel->fillAmount = 0.5f; }},
         {"fill by a pixel", [&] { panel->fillAmount += 1.0f / 100; }},
         {"moved", [&] { panel->gameObject().rect.anchoredPosition.x += 1; }},

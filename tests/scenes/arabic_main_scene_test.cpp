@@ -1,5 +1,6 @@
-// The main scene with an Arabic campaign selected: the answers show shaped and right-aligned while the
-// question round keeps answering on the logical texts, and picking English restores the screen.
+// The main scene with an Arabic campaign selected: the answers and the question's category show shaped, the
+// answers right-aligned, while the question round keeps answering on the logical texts, and picking English
+// restores the screen.
 #include <gtest/gtest.h>
 
 #include "content/UpdateAPIManager.h"
@@ -17,7 +18,7 @@ class ArabicMainScene : public testsupport::MainGameFixture {
 protected:
     QuizMngr& Round() { return *QuizMngr::Instance; }
     static ui::Text* CopyOf(const ui::Text& label) {
-        auto* copy = label.gameObject().FindChild("AnswerText_ArabicTranslator");
+        auto* copy = label.gameObject().FindChild(label.gameObject().name + "_ArabicTranslator");
         return copy && copy->activeSelf() ? copy->GetComponent<ui::Text>() : nullptr;
     }
     bool AnswersTyped() {
@@ -49,6 +50,14 @@ TEST_F(ArabicMainScene, AnswersShowShapedAndRightAlignedWhileTheRoundAnswersOnLo
         if (source.text == "القاهرة") right = button.get();
     }
     ASSERT_NE(right, nullptr) << "the logical answer text is what the round wrote";
+    // The question's category, named in the campaign's language, shows shaped as well.
+    const ui::Text& category = *Round().questionCategoryTxt;
+    EXPECT_EQ(category.text, "عام");
+    const ui::Text* categoryCopy = CopyOf(category);
+    ASSERT_NE(categoryCopy, nullptr);
+    EXPECT_EQ(category.color.a, 0);
+    EXPECT_GE(static_cast<unsigned char>(categoryCopy->text[0]), 0xEF) << categoryCopy->text;  // U+FExx
+
     const int before = Round().userDetailsRef->quizScore;
     ASSERT_TRUE(ui::EventSystem::Instance->Click(*right));
     Advance(1);

@@ -1,6 +1,6 @@
 // The bonus wheel as the player sees it, drawn offscreen: at every end angle the segment text under the
-// pointer is the one paid, on one sector colour; and the spin control takes no tap while the player form
-// covers the wheel.
+// pointer is the one paid, on one sector colour; and the spin control takes no tap, and looks it, while the
+// player form covers the wheel.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -9,6 +9,7 @@
 #include "platform/ui/CanvasSpace.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
+#include "platform/ui/Image.h"
 #include "quiz/FortuneWheelManager.h"
 #include "quiz/Registration.h"
 #include "scenes/BonusWheelScreen.h"
@@ -53,6 +54,8 @@ protected:
 TEST_F(BonusWheelScene, TheSpinControlTakesNoTapWhileTheFormIsUp) {
     // A tap at the middle of the spin control (1080 × 1920 units, y upwards).
     const engine::Vec2 spinCentre{540, 1920 - 1570};
+    const ui::Image& spinBody = *Child("Turn").GetComponent<ui::Image>();
+    EXPECT_LT(spinBody.DrawnColor().a, spinBody.color.a) << "the spin control looks as if it took taps";
     events->PointerClick(spinCentre);
     Advance(5);
     EXPECT_EQ(screen.wheel->CurrentCoinsAmount, 1000);
@@ -61,6 +64,7 @@ TEST_F(BonusWheelScene, TheSpinControlTakesNoTapWhileTheFormIsUp) {
 
     SendForm();
     EXPECT_FALSE(Child("PlayerForm").activeSelf());
+    EXPECT_EQ(spinBody.DrawnColor(), spinBody.color) << "the spin control still looks refusing";
     events->PointerClick(spinCentre);
     Advance(4.5);
     EXPECT_EQ(screen.wheel->CurrentCoinsAmount, 700);

@@ -1,6 +1,6 @@
 // What the main scene tells a player who fills its forms: what is still missing when Play takes no
-// tap, an e-mail error clear of the fields around it, captions that read on their buttons, and Return
-// sending a chat line.
+// tap (and Play looks it until the form is complete), an e-mail error clear of the fields around it,
+// captions that read on their buttons, and Return sending a chat line.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -54,6 +54,7 @@ TEST_F(FormFeedback, PlayOnAnIncompleteFormSaysWhatIsMissing) {
         {"Ada", "ada@example.org", "North", false, "Still needed: your consent to the terms."},
     };
     auto* consent = GameObject::Find(kForm + "Consent/Toggle")->GetComponent<ui::Toggle>();
+    const ui::Image& playFace = *GameObject::Find(kForm + "Play")->GetComponent<ui::Image>();
     for (const Case& c : cases) {
         Field("Name").SetText(c.name);
         Field("Email").SetText(c.email);
@@ -63,11 +64,14 @@ TEST_F(FormFeedback, PlayOnAnIncompleteFormSaysWhatIsMissing) {
         PressPlay();
         EXPECT_TRUE(hint->activeSelf()) << c.said;
         EXPECT_EQ(hint->GetComponent<ui::Text>()->text, c.said);
+        EXPECT_LT(playFace.DrawnColor().a, playFace.color.a) << c.said << ": Play looks as if it took the tap";
     }
-    // The hint follows what is filled in and goes once nothing is missing.
+    // The hint follows what is filled in and goes once nothing is missing; Play looks live again.
     ui::EventSystem::Instance->Click(consent->gameObject());
     Frame();
     EXPECT_FALSE(hint->activeSelf());
+    loop.Advance(0.1);
+    EXPECT_EQ(playFace.DrawnColor(), playFace.color);
 }
 
 TEST_F(FormFeedback, TheEmailErrorSitsClearOfTheFieldsAroundIt) {

@@ -17,6 +17,9 @@
 #include "platform/media/ImageCodec.h"
 #include "platform/render/OffscreenBackend.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasSpace.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/EventSystem.h"
 #include "presentation/ArabicText.h"
 #include "quiz/GameMngr.h"
@@ -184,26 +187,26 @@ TEST_F(LayoutCheck, EveryScreenOfAnArabicGameHoldsInEveryShape) {
     CheckEveryScreenOfAGame("arabic ");
 }
 
-// A campaign of the content tree that allows voice chat, with a few questions, selected.
-void WriteVoiceCampaign(const std::filesystem::path& root) {
+// A campaign of the content tree, with a few questions of category "General", selected.
+void WriteCampaign(const std::filesystem::path& root, const std::string& name, bool voiceChat) {
     Quiz quiz;
     for (int i = 0; i < 3; ++i) {
         Question q = testsupport::GeneralQuestion(700 + i, i);
         q.answers = {{"Right " + std::to_string(i), true}, {"Wrong " + std::to_string(i), false}};
         quiz.questionList.push_back(q);
     }
-    io::Files::WriteAll(root / "Questions/Talk/en/Question.json", io::ToJson(quiz, true));
-    io::Files::WriteAll(root / "api_json", R"({"campaigns":[{"id":4,"name":"Talk","distributionModel":"B2C",
-        "compatibleGames":["Quillora"],"isVoiceChatAvailable":true,
-        "translations":[{"language":"en","name":"Talk","description":"Talk"}],
+    io::Files::WriteAll(root / "Questions" / name / "en/Question.json", io::ToJson(quiz, true));
+    io::Files::WriteAll(root / "api_json", R"({"campaigns":[{"id":4,"name":")" + name + R"(","distributionModel":"B2C",
+        "compatibleGames":["Quillora"],"isVoiceChatAvailable":)" + (voiceChat ? "true" : "false") + R"(,
+        "translations":[{"language":"en","name":")" + name + R"(","description":"Talk"}],
         "characters":[{"name":"General","code":"1","translations":[{"language":"en","name":"General"}]}],
         "questions":[{"id":700,"category":{"id":9,"name":"General"}}]}]})");
-    io::Prefs::SetString("SelectedCampaignPrefs", "Talk");
+    io::Prefs::SetString("SelectedCampaignPrefs", name);
     io::Prefs::SetString("SelectedLanguagePrefs", "en");
 }
 
 TEST_F(LayoutCheck, TheVoiceChatsPanelsHoldInTheRoomAndDuringPlay) {
-    WriteVoiceCampaign(data / "UpdateData");
+    WriteCampaign(data / "UpdateData", "Talk", true);
     LoadMainGame();
     // The saved-form offer is decided half a second after the form shows: a player is not quicker.
     ASSERT_TRUE(RunUntil([&] { return Shown("MainCanvas/RegistrationCanvas/CreateJoinRoom/PlayerForm/Name"); }, 15));
@@ -224,6 +227,75 @@ TEST_F(LayoutCheck, TheVoiceChatsPanelsHoldInTheRoomAndDuringPlay) {
     ASSERT_TRUE(Click("MainCanvas/ChatCanvas/OpenChat"));
     EXPECT_FALSE(Shown(menu + "VoicePanel")) << "two chat panels open at once";
 }
+
+// The question screen's parts that the category's name must stay clear of: every other label's lines and
+// every picture, each with its rectangle in canvas units.
+void CollectShownParts(const engine::GameObject& object, const engine::GameObject& category,
+                       std::vector<std::pair<std::string, engine::Rect>>& parts) {
+    if (!object.activeSelf() || &object == &category) return;  // the name's right-to-left copy lies under it
+    if (auto* label = object.GetComponent<ui::Text>(); label && label->isActiveAndEnabled() && !label->text.empty() &&
+                                                       label->color.a > 0)
+        parts.emplace_back(object.Path(), testsupport::InkRect(*label));
+    else if (auto* image = object.GetComponent<ui::Image>(); image && image->isActiveAndEnabled() && image->color.a > 0)
+        parts.emplace_back(object.Path(), ui::WorldRect(object));
+    for (const auto& child : object.children()) CollectShownParts(*child, category, parts);
+}
+
+// The question's category is named under its picture, a built-in tile (which carries no name of its own) or a
+// campaign's stored picture, and the name overlaps nothing and stays on the screen in every shape.
+class CategoryName : public LayoutCheck, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(CategoryName, ShowsUnderTheQuestionsPictureInEveryShape) {
+    const bool downloaded = GetParam();
+    constexpr media::Color32 kStoredColour{250, 120, 0, 255};
+    if (downloaded) {
+        WriteCampaign(data / "UpdateData", "Shapes", false);
+        media::Texture stored(320, 320);
+        for (int y = 0; y < 320; ++y)
+            for (int x = 0; x < 320; ++x) stored.SetPixel(x, y, kStoredColour);
+        const auto png = media::EncodePng(stored);
+        io::Files::WriteAll(data / "UpdateData/CharactersImgs/Shapes/0.png", {reinterpret_cast<const char*>(png.data()), png.size()});
+    }
+    LoadMainGame();
+    RegisterAndStart("Ada");
+    ASSERT_TRUE(RunUntil([] { return QuizMngr::Instance->quizCanvas->activeSelf(); }, 30));
+    Advance(3);
+    QuizMngr& round = *QuizMngr::Instance;
+    const Question& question = round.allQuiz->questionList.at(static_cast<size_t>(round.randPickedQuestionNum));
+    ASSERT_FALSE(question.categoryName.empty());
+    EXPECT_EQ(round.questionCategoryTxt->text, question.categoryName);
+    const media::Texture& picture = *round.questionImage->sprite->texture;
+    if (downloaded) {
+        EXPECT_EQ(question.categoryName, "General");
+        EXPECT_EQ(picture.GetPixel(160, 160), kStoredColour) << "the stored picture is shown";
+    } else {
+        // The band under the symbol, where a name would be, is the tile's plain colour.
+        for (int x = 60; x < 260; x += 10) EXPECT_EQ(picture.GetPixel(x, 290), picture.GetPixel(160, 290)) << x;
+    }
+
+    ExpectClean(downloaded ? "question with a stored picture" : "question with a built-in picture");
+    const engine::GameObject& category = round.questionCategoryTxt->gameObject();
+    const auto* canvas = engine::GameObject::Find("MainCanvas")->GetComponent<ui::Canvas>();
+    for (const Shape& shape : kShapes) {
+        testsupport::ShowOnScreen(shape.width, shape.height);
+        Frame();
+        Frame();
+        const engine::Rect name = testsupport::InkRect(*round.questionCategoryTxt);
+        const engine::Rect screen = canvas->CanvasRect();
+        EXPECT_TRUE(name.width > 0 && screen.Contains({name.x, name.y}) && screen.Contains({name.xMax(), name.yMax()}))
+            << shape.name << ": the name leaves the screen";
+        std::vector<std::pair<std::string, engine::Rect>> parts;
+        CollectShownParts(*round.quizCanvas->parent(), category, parts);
+        for (const auto& [path, rect] : parts) {
+            const float w = std::min(name.xMax(), rect.xMax()) - std::max(name.x, rect.x);
+            const float h = std::min(name.yMax(), rect.yMax()) - std::max(name.y, rect.y);
+            EXPECT_FALSE(w > 0 && h > 0) << shape.name << ": the category's name overlaps " << path;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Pictures, CategoryName, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "Stored" : "BuiltIn"; });
 
 // How a popup of the main canvas lets the player out: a button that closes it, one that moves on (a
 // restart, a start), or nothing to press because it closes itself when its wait ends.

@@ -59,7 +59,8 @@ float ShownAlpha(const ui::Graphic& graphic) {
     return graphic.isActiveAndEnabled() ? graphic.color.a * ui::CanvasGroup::EffectiveAlpha(graphic.gameObject()) : 0;
 }
 
-// The part of a label's rectangle its lines cover, in canvas units.
+}  // namespace
+
 engine::Rect InkRect(const ui::Text& label) {
     const engine::Rect world = ui::WorldRect(label.gameObject());
     const engine::Rect local = ui::LocalRect(label.gameObject());
@@ -75,6 +76,8 @@ engine::Rect InkRect(const ui::Text& label) {
     }
     return {world.x + left * sx, world.y + world.height - bottom * sy, (right - left) * sx, (bottom - top) * sy};
 }
+
+namespace {
 
 std::string Name(const engine::GameObject& object) { return object.Path(); }
 

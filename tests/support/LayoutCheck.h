@@ -15,6 +15,7 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Vector.h"
+#include "platform/ui/Text.h"
 
 namespace testsupport {
 
@@ -27,6 +28,9 @@ struct ShownControl {
     engine::Rect rect;
 };
 std::vector<ShownControl> ReachableControls();
+
+// The part of a label's rectangle its lines cover, in canvas units.
+engine::Rect InkRect(const ui::Text& label);
 
 // Every fault of the interface as shown now, one line each naming the objects; empty when it holds.
 std::vector<std::string> LayoutFaults();
