@@ -29,7 +29,7 @@ void BuildChatPanel(engine::GameObject& canvas, engine::GameObject& managers) {
     chat->chatCanvas = chatCanvas;
     // White, so the pulse's tint shows and the pulse's end (white) is its own colour.
     auto* open = Hidden(Box("OpenChat", chatCanvas, 30, 190, 110, 110));  // left of the timer, clear of the counters
-    AddButton(*open, kWhite, Caption{"chatBtnTxt"}, 30, kInk)->onClick.Add([target] {
+    AddButton(*open, kWhite, Caption{"chatBtnTxt"}, 32, kInk)->onClick.Add([target] {
         if (target) target->OpenChatMenu();
     });
     chat->openChatBtn = open;
@@ -40,7 +40,7 @@ void BuildChatPanel(engine::GameObject& canvas, engine::GameObject& managers) {
     auto* box = Fill("Box", panel);
     AddImage(*box, kPanelBlue, Artwork::RoundedPanel());
     chat->allMsgTxtArea = Label("Messages", Box("Lines", box, 30, 20, 800, 210), "", 30, kInk, ui::TextAnchor::LowerLeft);
-    auto* field = AddInputField(*Box("Input", box, 30, 250, 680, 120), Caption{"messageHintTxt"}, 36,
+    auto* field = AddInputField(*Box("Input", box, 30, 250, 680, 120), Caption{"messageHintTxt"}, 54,
                                 ui::InputContentType::Standard);
     field->characterLimit = 200;
     chat->msgInput = field;
@@ -49,12 +49,12 @@ void BuildChatPanel(engine::GameObject& canvas, engine::GameObject& managers) {
         if (target) target->SendMessage();
         if (fieldRef) fieldRef->ActivateInputField();
     });
-    AddButton(*Box("Send", box, 730, 250, 200, 120), kSky, Caption{"sendBtnTxt"}, 36, kWhite)->onClick.Add([target] {
+    AddButton(*Box("Send", box, 730, 250, 200, 120), kSky, Caption{"sendBtnTxt"}, 54, kWhite)->onClick.Add([target] {
         if (target) target->SendMessage();
     });
 
     auto* close = Hidden(Box("CloseChat", chatCanvas, 930, 1525, 80, 80));
-    AddButton(*close, kRed, "X", 40, kWhite)->onClick.Add([target] {
+    AddButton(*close, kRed, "X", 54, kWhite)->onClick.Add([target] {
         if (target) target->closeChatBtn();
     });
     chat->closeBtn = close;

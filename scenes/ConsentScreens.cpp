@@ -39,10 +39,10 @@ void BuildConsentScreens(engine::GameObject& canvas, engine::GameObject& consent
         if (ref) ref->ClosePrivacyPolicyScreen();
     });
     auto* links = Box("Links", &consentBlock, 110, 100, 790, 60);
-    AddButton(*Box("Terms", links, 0, 0, 380, 60), kSky, Caption{"termsBtnTxt"}, 28, kWhite)->onClick.Add([ref] {
+    AddButton(*Box("Terms", links, 0, 0, 380, 60), kSky, Caption{"termsBtnTxt"}, 38, kWhite)->onClick.Add([ref] {
         if (ref) ref->OpenTermsOfUseScreen();
     });
-    AddButton(*Box("Privacy", links, 410, 0, 380, 60), kSky, Caption{"privacyBtnTxt"}, 28, kWhite)->onClick.Add([ref] {
+    AddButton(*Box("Privacy", links, 410, 0, 380, 60), kSky, Caption{"privacyBtnTxt"}, 38, kWhite)->onClick.Add([ref] {
         if (ref) ref->OpenPrivacyPolicyScreen();
     });
 }

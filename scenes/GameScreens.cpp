@@ -60,7 +60,7 @@ void BuildMapBoard(GameScreens& s, engine::GameObject* header) {
     s.mapBoard = Box("MapBoard", header, 870, 35, 105, 80);
     AddImage(*s.mapBoard, kInk, Artwork::RoundedPanel());
     s.mapBoard->AddComponent<ui::Button>();
-    s.levelLabel = Label("Level", s.mapBoard, "0/0", 30, kGold);
+    s.levelLabel = Label("Level", s.mapBoard, "0/0", 32, kGold);
     s.mapPin = Hidden(Box("Pin", s.mapBoard, 40, 5, 25, 25));
     AddImage(*s.mapPin, kRed, Artwork::Disc());
     for (int i = 0; i < 3; ++i)

@@ -25,7 +25,7 @@ void PlaceLobbyForLandscape(engine::GameObject& canvas, const RegistrationScreen
                                  {"CreateJoinRoom/PlayerForm", 960, 140, 0.85f},
                                  {"CreateJoinRoom/Consent", 1036, 560, 0.85f},
                                  {"CreateJoinRoom/Play", 1164, 740, 0.85f},
-                                 {"PlayersList", 960, 130, 0.72f},
+                                 {"PlayersList", 960, 130, 0.74f},
                              });
     // The sub-menu's row (built 322 below its top, from x 140) under the title on the left.
     if (engine::GameObject* subMenu = canvas.FindChild("SubMenu"))

@@ -85,7 +85,7 @@ RegistrationScreens BuildRegistrationScreens(engine::GameObject& canvas, LobbyMa
     auto* gdpr = Box("Consent", createJoin, 90, 1160, 900, 100);
     lobby.gdprHolder = gdpr;
     auto* toggle = AddToggle(*Box("Toggle", gdpr, 0, 10, 80, 80));
-    AddLabel(*Box("Text", gdpr, 110, 0, 790, 100), Caption{"readPrivacyTxt"}, 34, kWhite,
+    AddLabel(*Box("Text", gdpr, 110, 0, 790, 100), Caption{"readPrivacyTxt"}, 38, kWhite,
              ui::TextAnchor::MiddleLeft);
     consent.consentToggle = toggle;
 
@@ -122,16 +122,16 @@ RegistrationScreens BuildRegistrationScreens(engine::GameObject& canvas, LobbyMa
     scroll->content = grid;
     lobby.playerNamesGridObj = grid;
     // The room's wait before the start, in whole seconds, as the client endpoint's countdown writes it.
-    AddLabel(*Box("WaitCaption", players, 90, 920, 600, 70), Caption{"waitForPlayersTxt"}, 36, kWhite,
+    AddLabel(*Box("WaitCaption", players, 90, 920, 720, 70), Caption{"waitForPlayersTxt"}, 44, kWhite,
              ui::TextAnchor::MiddleLeft);
     if (auto* countdown = client.GetComponent<Timer>())
-        countdown->timerText = AddLabel(*Box("WaitSeconds", players, 700, 920, 290, 70), "", 44, kGold,
+        countdown->timerText = AddLabel(*Box("WaitSeconds", players, 820, 920, 170, 70), "", 44, kGold,
                                         ui::TextAnchor::MiddleRight);
     auto* nameBlock = Hidden(Box("NameBlock", players, 0, 0, 410, 90));
-    auto* name = Label("Name", nameBlock, "", 40, kWhite);
+    auto* name = Label("Name", nameBlock, "", 44, kWhite);
     name->resizeTextForBestFit = true;
     name->resizeTextMinSize = 24;
-    name->resizeTextMaxSize = 40;
+    name->resizeTextMaxSize = 44;
     name->horizontalOverflow = ui::HorizontalWrapMode::Overflow;  // a long name shrinks on one line
     lobby.nameBlockTemplate = nameBlock;
     auto* start = Hidden(Box("Start", players, 240, 1000, 600, 140));

@@ -35,7 +35,7 @@ void OnClick(engine::GameObject& object, Fn fn) {
 ui::Image* MusicButton(engine::GameObject& parent, float x, float y, SFXManager& sound) {
     auto* button = Box("MusicButton", &parent, x, y, 200, 80);
     AddButton(*button, kInk, "", 30, kWhite);
-    AddLabel(*Box("Caption", button, 10, 0, 120, 80), Caption{"musicBtnTxt"}, 30, kWhite)->raycastTarget = false;
+    AddLabel(*Box("Caption", button, 10, 0, 120, 80), Caption{"musicBtnTxt"}, 32, kWhite)->raycastTarget = false;
     auto* face = AddImage(*Box("Face", button, 130, 10, 60, 60), kGold, sound.musicOnSprite);
     face->raycastTarget = false;
     engine::Ref<SFXManager> target(&sound);
@@ -83,7 +83,7 @@ void BuildMusicButtons(SFXManager& sound, engine::GameObject& gameHeader, engine
     // The stored mute switch "CanPlayBG", kept across starts; its caption follows the stored value.
     auto* mute = Box("MuteMusicButton", &registrationCanvas, 60, 1720, 300, 80);
     mute->SetAsFirstSibling();  // under the registration canvas's own views, like the tutorial button
-    AddButton(*mute, kInk, content::InterfaceText("muteMusicBtnTxt"), 30, kWhite);
+    AddButton(*mute, kInk, content::InterfaceText("muteMusicBtnTxt"), 32, kWhite);
     engine::Ref<ui::Text> caption(mute->FindChild("Caption")->GetComponent<ui::Text>());
     rx::EveryUpdate()
         .Subscribe([caption](int64_t) {

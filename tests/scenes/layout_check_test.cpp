@@ -85,7 +85,7 @@ protected:
     // naming each state after `prefix`.
     void CheckEveryScreenOfAGame(const std::string& prefix) {
         ASSERT_TRUE(RunUntil([&] { return Shown("MainCanvas/RegistrationCanvas/CreateJoinRoom/PlayerForm/Name"); }, 15));
-        ExpectClean(prefix + "form");
+        ExpectClean(prefix + "form", kReadable);
         for (int tap = 0; tap < 5; ++tap) {
             ASSERT_TRUE(Click("MainCanvas/RegistrationCanvas/SettingsTap"));
             Advance(0.1);
@@ -118,7 +118,7 @@ protected:
             ASSERT_TRUE(Click(std::string("MainCanvas/") + view.close)) << view.state;
             Frame();
         }
-        RegisterAndStart("Ada", [&] { ExpectClean(prefix + "room"); });
+        RegisterAndStart("Ada", [&] { ExpectClean(prefix + "room", kReadable); });
         // The built-in content has no voice chat: its login entry does not stay up over the game.
         EXPECT_FALSE(Shown("MainCanvas/VoiceChat/VoiceLogin"));
         ASSERT_TRUE(RunUntil([] { return GameUIMngr::Instance->gameRulesTutoriaGO->activeSelf(); }, 10));
@@ -128,7 +128,7 @@ protected:
         Advance(3);  // the answers are typed
         ExpectClean(prefix + "question");
         ASSERT_TRUE(Click("MainCanvas/ChatCanvas/OpenChat"));
-        ExpectClean(prefix + "question with the chat");
+        ExpectClean(prefix + "question with the chat", kReadable);
         ASSERT_TRUE(Click("MainCanvas/ChatCanvas/CloseChat"));
 
         // Every question answered with its first answer, then the wheel's form, three spins and the end.

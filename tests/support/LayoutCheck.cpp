@@ -1,6 +1,7 @@
 #include "tests/support/LayoutCheck.h"
 
 #include <algorithm>
+#include <cctype>
 #include <map>
 
 #include "platform/device/Screen.h"
@@ -227,13 +228,26 @@ std::vector<std::string> LayoutFaults() {
     return faults;
 }
 
+namespace {
+
+// Whether a label has something to read: a letter or a digit (any character outside ASCII counts as one), not
+// only a rule drawn with underscores or dashes.
+bool HasWords(const std::string& text) {
+    return std::any_of(text.begin(), text.end(), [](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return byte >= 0x80 || std::isalnum(byte);
+    });
+}
+
+}  // namespace
+
 std::vector<std::string> SmallTexts(float minimumPixels) {
     std::vector<std::string> small;
     const Drawn drawn = DrawnObjects();
     const std::vector<const ui::Image*> covers = CoveringPictures(drawn);
     for (engine::GameObject* object : drawn.objects) {
         auto* label = object->GetComponent<ui::Text>();
-        if (!label || label->text.empty() || ShownAlpha(*label) < 0.1f) continue;
+        if (!label || !HasWords(label->text) || ShownAlpha(*label) < 0.1f) continue;
         // A label under another screen or a modal's shade is not on the screen in use.
         const ui::Canvas& canvas = *drawn.canvas.at(object);
         const engine::Rect ink = InkRect(*label);
