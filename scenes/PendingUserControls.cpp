@@ -11,10 +11,10 @@ void BuildPendingUserControls(engine::GameObject& parent, SaveStatsOffline& stor
     engine::Ref<SaveStatsOffline> target(&store);
     // Below every player control, small and dark, so a player does not take them for part of the form.
     auto* strip = Box("PendingUserFiles", &parent, 0, 1820, 1080, 80);
-    AddButton(*Box("SaveOffline", strip, 30, 0, 300, 80), kInk, Caption{"savePendingBtnTxt"}, 40, kWhite)->onClick.Add([target] {
+    AddButton(*Box("SaveOffline", strip, 20, 0, 380, 80), kInk, Caption{"savePendingBtnTxt"}, 40, kWhite)->onClick.Add([target] {
         if (target) target->DummyDataSaving();
     });
-    AddButton(*Box("SendPending", strip, 750, 0, 300, 80), kInk, Caption{"sendPendingBtnTxt"}, 40, kWhite)->onClick.Add([target] {
+    AddButton(*Box("SendPending", strip, 680, 0, 380, 80), kInk, Caption{"sendPendingBtnTxt"}, 40, kWhite)->onClick.Add([target] {
         if (target) target->CheckForPendingUserFiles();
     });
 }

@@ -29,10 +29,9 @@ ui::Text* LabelAt(engine::GameObject& root, const char* path) {
 }  // namespace
 
 engine::GameObject* AddHostPointer(engine::GameObject& playersList) {
-    auto* pointer = Box("HostPointer", &playersList, 920, -10, 155, 130);
+    auto* pointer = Box("HostPointer", &playersList, 860, -10, 215, 130);
     auto* image = AddImage(*pointer, kRed, Artwork::Disc());
-    // One line, as large as the room's other texts.
-    Label("Caption", pointer, Caption{"hostPointerTxt"}, 44, kWhite)->horizontalOverflow = ui::HorizontalWrapMode::Overflow;
+    Label("Caption", pointer, Caption{"hostPointerTxt"}, 44, kWhite);
     auto* view = pointer->AddComponent<net::RoomView>();
     view->viewId = kHostPointerView;
     view->observedComponents.emplace_back(pointer->AddComponent<SyncImageObject>());
