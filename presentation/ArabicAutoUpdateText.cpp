@@ -44,8 +44,13 @@ void ArabicAutoUpdateText::KeepCopyInPlace() {
     ui::Text* copy = VisibleText();
     if (!copy) return;
     if (setPosToZero) copy->gameObject().rect.anchoredPosition = {0, 0};
-    // Code that colours the source (a highlighted row) colours what the player sees: the shown copy.
-    if (txt && copy->gameObject().activeSelf() && txt->color.a > 0) {
+}
+
+void ArabicAutoUpdateText::LateUpdate() {
+    // Code that colours the source (a highlighted row, a fade that runs every frame) colours what the player
+    // sees: the shown copy. After the frame's updates and tweens, before it is drawn.
+    ui::Text* copy = VisibleText();
+    if (txt && copy && copy->gameObject().activeSelf() && txt->color.a > 0) {
         copy->color = txt->color;
         txt->color.a = 0;
     }

@@ -24,6 +24,7 @@ public:
 
     void OnEnable() override;
     void Start() override;
+    void LateUpdate() override;
     // Shapes `Text` into the visible copy.
     void FixTextForUI();
     void SetToInitAlignment(ui::Text& label) const { label.alignment = initAlignment; }

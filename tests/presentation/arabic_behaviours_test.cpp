@@ -11,6 +11,7 @@
 #include "platform/text/Utf8.h"
 #include "platform/ui/Fonts.h"
 #include "platform/ui/StubFontMetrics.h"
+#include "platform/ui/TweenFactories.h"
 #include "presentation/ArabicAutoUpdateText.h"
 #include "presentation/ArabicAutoUpdateTextTMP.h"
 #include "presentation/ArabicMultilineText.h"
@@ -165,6 +166,25 @@ TEST_F(ArabicBehaviours, ColourGivenToTheSourceGoesToTheShownCopy) {
     Advance(0.1);
     EXPECT_EQ(copy->color, (media::Color{1, 0.8f, 0, 1}));
     EXPECT_EQ(source->color.a, 0);
+}
+
+// A fade on the source (a pulsing caption) changes its colour every frame: the source never shows for a
+// frame between physics steps, and the copy fades instead.
+TEST_F(ArabicBehaviours, AFadeOnTheSourceFadesTheShownCopyInEveryDrawnFrame) {
+    ui::Text *source, *copy;
+    Translated(source, copy);
+    source->text = kWords;
+    Advance(0.1);
+    ui::DoFade(*source, 0.2f, 1);
+    float lastCopyAlpha = copy->color.a;
+    bool copyFaded = false;
+    for (int frame = 0; frame < 30; ++frame) {
+        Frame();
+        ASSERT_EQ(source->color.a, 0) << "frame " << frame << ": the unshaped source shows";
+        copyFaded = copyFaded || copy->color.a < lastCopyAlpha;
+        lastCopyAlpha = copy->color.a;
+    }
+    EXPECT_TRUE(copyFaded) << "the copy did not follow the fade";
 }
 
 class ManualUpdate : public ArabicBehaviours {
