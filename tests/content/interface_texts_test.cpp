@@ -73,16 +73,21 @@ INSTANTIATE_TEST_SUITE_P(
         FileCase{"UnreadableFileChangesNothing", "{not json", {"scene 0", "scene 1", "scene 2", "scene 3"}, ""}),
     [](const auto& info) { return std::string(info.param.what); });
 
-TEST_F(InterfaceTexts, MissingFolderIsRebuiltOnceThenTheLoadAppliesIt) {
-    auto document = std::make_shared<CampaignsUpdateData>();
+// Campaign "Alpha" in English, whose one interface text "greetTxt" says `text`.
+CampaignData Greeting(const std::string& text) {
     CampaignData alpha;
     alpha.name = "Alpha";
     alpha.translations = {Language("en")};
     UIUpdateData greeting;
     greeting.identifier = "greetTxt";
-    greeting.translations = {{"en", "Rebuilt hi"}};
+    greeting.translations = {{"en", text}};
     alpha.userInterfaceTexts = {greeting};
-    document->campaigns = {alpha};
+    return alpha;
+}
+
+TEST_F(InterfaceTexts, MissingFolderIsRebuiltOnceThenTheLoadAppliesIt) {
+    auto document = std::make_shared<CampaignsUpdateData>();
+    document->campaigns = {Greeting("Rebuilt hi")};
     parser->SetCampaignsUpdateData(document);
     io::Files::WriteAll(Root() + "/api_json", io::ToJson(*document, true));
 
@@ -96,13 +101,7 @@ TEST_F(InterfaceTexts, MissingFolderIsRebuiltOnceThenTheLoadAppliesIt) {
 TEST_F(InterfaceTexts, ACampaignWithoutAnEntryWritesNoTextForIt) {
     // "Alpha" greets; "Beta" has no greeting, so its file holds none, not Alpha's.
     auto document = std::make_shared<CampaignsUpdateData>();
-    CampaignData alpha;
-    alpha.name = "Alpha";
-    alpha.translations = {Language("en")};
-    UIUpdateData greeting;
-    greeting.identifier = "greetTxt";
-    greeting.translations = {{"en", "Alpha hi"}};
-    alpha.userInterfaceTexts = {greeting};
+    const CampaignData alpha = Greeting("Alpha hi");
     CampaignData beta = alpha;
     beta.name = "Beta";
     beta.userInterfaceTexts.clear();
